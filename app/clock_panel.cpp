@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include "app/clock.h"
-#include "app/clock_text.h"
-#include "numbers/number_boxes.h"
-#include "numbers/numbers.h"
+#include "core/clock_text.h"
+#include "controls/number_boxes.h"
+#include "core/numbers.h"
 
 namespace tessaril {
 

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "app/main_window.h"
-#include "numbers/float_state.h"
+#include "core/float_state.h"
 
 int main(int argc, char* argv[]) {
     tessaril::setCalculationFloatState();

@@ -6,13 +6,13 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <array>
 
 #include "app/clock_panel.h"
-#include "app/look.h"
 #include "app/page_tabs.h"
-#include "app/table_builder.h"
-#include "app/window_table.h"
+#include "controls/look.h"
+#include "controls/table_builder.h"
+#include "pages/bottom_panel.h"
+#include "pages/page_tables.h"
 
 // Qt resources in a static library are registered by hand.
 static void registerLogo() {
@@ -26,9 +26,9 @@ static void registerLogo() {
 namespace tessaril {
 namespace {
 
-QLabel& labelNamed(const QWidget& root, const char* name) {
-    auto* label = root.findChild<QLabel*>(QString::fromUtf8(name));
-    if (label == nullptr) qFatal("No label named %s", name);
+QLabel& labelOf(const QWidget& root, const RowBase& row) {
+    auto* label = root.findChild<QLabel*>(QString::fromUtf8(row.name));
+    if (label == nullptr) qFatal("No label named %s", row.name);
     return *label;
 }
 
@@ -53,20 +53,18 @@ MainWindow::MainWindow(QWidget* parent)
     setFixedSize(kOuterWidth, kOuterHeight);
     move(centredOnPrimaryScreen(QSize(kOuterWidth, kOuterHeight)));
 
-    buildTable(windowTable(), *this, *this);
-    const std::array<const PageSpec*, 5> pages{&repeatabilityPage(), &indicationErrorPage(),
-                                               &zeroSpanDriftPage(), &averagePage(),
-                                               &commonFunctionsPage()};
-    tabs_ = new PageTabs(pages, *this, this);
+    buildTable(bottom_panel::table(), *this, *this);
+    tabs_ = new PageTabs(calculationPages(), *this, this);
     tabs_->setObjectName(QStringLiteral("选择夹1"));
     tabs_->setGeometry(0, 8, 592, 376);
     tabs_->lower();
     raiseTransparentLabels(*this);
 
-    new ClockPanel(labelNamed(*this, "透明标签29"), labelNamed(*this, "透明标签32"), this);
+    new ClockPanel(labelOf(*this, bottom_panel::kClockText),
+                   labelOf(*this, bottom_panel::kDayNumber), this);
 
-    focusCycle_ = std::make_unique<FocusCycle>(*this);
-    if (QWidget* first = focusCycle_->first()) first->setFocus(Qt::OtherFocusReason);
+    for (const PageTable* page : calculationPages()) focusCycles_.emplace_back(*this, page->focusOrder);
+    if (QWidget* first = focusCycle()->first()) first->setFocus(Qt::OtherFocusReason);
     qApp->installEventFilter(this);
 }
 
@@ -99,9 +97,16 @@ bool MainWindow::handleKey(const QKeyEvent& key) {
     }
 }
 
+const FocusCycle* MainWindow::focusCycle() const {
+    if (tabs_ == nullptr) return nullptr;
+    const auto page = static_cast<std::size_t>(tabs_->currentPage());
+    return page < focusCycles_.size() ? &focusCycles_[page] : nullptr;
+}
+
 bool MainWindow::focusNextPrevChild(bool next) {
-    if (!focusCycle_) return QWidget::focusNextPrevChild(next);
-    if (QWidget* control = focusCycle_->step(focusWidget(), next)) {
+    const FocusCycle* cycle = focusCycle();
+    if (cycle == nullptr) return QWidget::focusNextPrevChild(next);
+    if (QWidget* control = cycle->step(focusWidget(), next)) {
         control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
     return true;
@@ -111,7 +116,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (shownBefore_) return;
     shownBefore_ = true;
-    if (QWidget* first = focusCycle_->first()) first->setFocus(Qt::OtherFocusReason);
+    if (QWidget* first = focusCycle()->first()) first->setFocus(Qt::OtherFocusReason);
     activateWindow();
     // The frame is known only once the window system has placed the window.
     QTimer::singleShot(0, this, &MainWindow::fitFrame);

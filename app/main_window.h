@@ -1,10 +1,26 @@
 // The program's one window: five calculation pages above the bottom panel.
+//
+// How a click on "计算" travels, from the bottom of the folders up:
+//   pages/    each page's table has a ButtonRow naming its handler, for
+//             example repeatability_page::computeRepeatability;
+//   controls/ buildTable makes the row a PushButton and connects its clicked
+//             signal to that handler, called with this window;
+//   pages/    the handler reads its input boxes with readBoxReadings or
+//             readBoxNumbers (controls/number_boxes: readBoxReading,
+//             readBoxNumber, and so core's textToNumber);
+//   core/     a plain formula (repeatability, in core/formulas) computes the
+//             results from numbers alone;
+//   pages/    writeBoxFixed or writeBoxGeneral turns each result into text
+//             (core's numberToFixedText or numberToText) and writeBoxText
+//             puts it into its result box.
+// MainWindow itself only builds the tables, switches pages, runs the clock and
+// moves the focus along the page's focus order.
 #pragma once
 
 #include <QWidget>
-#include <memory>
+#include <vector>
 
-#include "app/focus_cycle.h"
+#include "controls/focus_cycle.h"
 
 namespace tessaril {
 
@@ -27,17 +43,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
-    // Every move of the focus by Tab, Shift+Tab or Qt itself follows the focus cycle.
+    // Every move of the focus by Tab, Shift+Tab or Qt itself follows the focus
+    // order of the page shown.
     bool focusNextPrevChild(bool next) override;
 
 private:
     bool handleKey(const QKeyEvent& key);
+    const FocusCycle* focusCycle() const;
     // Once the window system has framed the window, makes the frame, not the
     // client area, 594 × 518 and centres it again.
     void fitFrame();
 
-    PageTabs* tabs_;
-    std::unique_ptr<FocusCycle> focusCycle_;
+    PageTabs* tabs_ = nullptr;
+    std::vector<FocusCycle> focusCycles_;  // one per page
     bool shownBefore_ = false;
     QMargins fittedFrame_;
 };

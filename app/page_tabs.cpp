@@ -6,8 +6,8 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
-#include "app/look.h"
-#include "app/table_builder.h"
+#include "controls/look.h"
+#include "controls/table_builder.h"
 
 namespace tessaril {
 namespace {
@@ -25,13 +25,13 @@ public:
 
 }  // namespace
 
-PageTabs::PageTabs(std::span<const PageSpec* const> pages, QWidget& window, QWidget* parent)
+PageTabs::PageTabs(std::span<const PageTable* const> pages, QWidget& window, QWidget* parent)
     : QWidget(parent), tabBar_(new QTabBar(this)) {
-    for (const PageSpec* pageSpec : pages) {
+    for (const PageTable* table : pages) {
         auto* page = new QWidget(this);
-        buildTable(pageSpec->controls, *page, window);
+        buildTable(table->rows, *page, window);
         pages_.push_back(page);
-        tabBar_->addTab(QString::fromUtf8(pageSpec->tabText));
+        tabBar_->addTab(QString::fromUtf8(table->tabText));
     }
     auto* style = new CompactTabStyle;
     style->setParent(tabBar_);

@@ -15,7 +15,7 @@ class PageTabs : public QWidget {
     Q_OBJECT
 public:
     // Builds every page's table; page 0 is selected, the others hidden.
-    PageTabs(std::span<const PageSpec* const> pages, QWidget& window, QWidget* parent);
+    PageTabs(std::span<const PageTable* const> pages, QWidget& window, QWidget* parent);
 
     int currentPage() const;
     void setCurrentPage(int index);

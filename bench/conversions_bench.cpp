@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "numbers/numbers.h"
+#include "core/numbers.h"
 
 namespace {
 

@@ -1,167 +1,125 @@
-// Page 4, "常用函数计算": five small calculators, each with its own boxes and button.
-#include "pages/page_handlers.h"
-#include "pages/page_tables.h"
+#include "pages/common_functions_page.h"
 
-namespace tessaril {
+#include "pages/bottom_panel.h"
+#include "pages/page_handlers.h"
+
+namespace tessaril::common_functions_page {
 namespace {
 
-using enum ControlKind;
 using enum TextAlign;
 
-// clang-format off
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kRows[] = {
     // The group boxes, and the marks laid over their titles.
-    {.name = "透明标签23", .kind = TransparentLabel, .parent = nullptr,
-     .left = 304, .top = 192, .width = 16, .height = 24,
-     .text = "a", .align = Right, .font = kSong14},
-    {.name = "分组框14", .kind = GroupBox, .parent = nullptr,
-     .left = 200, .top = 192, .width = 176, .height = 176,
-     .text = "求通用对数 t＝log  b   ", .font = kGuiFont},
-    {.name = "分组框13", .kind = GroupBox, .parent = nullptr,
-     .left = 392, .top = 192, .width = 176, .height = 176,
-     .text = "求反自然对数 Z＝lnx   ", .font = kGuiFont},
-    {.name = "透明标签31", .kind = TransparentLabel, .parent = nullptr,
-     .left = 288, .top = 32, .width = 24, .height = 16,
-     .text = "—", .align = Right},
-    {.name = "分组框12", .kind = GroupBox, .parent = nullptr,
-     .left = 392, .top = 40, .width = 176, .height = 144,
-     .text = "求自然对数 Z＝lnx   ", .font = kGuiFont},
-    {.name = "分组框11", .kind = GroupBox, .parent = nullptr,
-     .left = 200, .top = 40, .width = 176, .height = 144,
-     .text = "求平方根 Z＝   X", .font = kGuiFont},
-    {.name = "透明标签18", .kind = TransparentLabel, .parent = nullptr,
-     .left = 88, .top = 32, .width = 16, .height = 16,
-     .text = "y", .align = Left, .font = kSong12},
-    {.name = "分组框10", .kind = GroupBox, .parent = nullptr,
-     .left = 8, .top = 40, .width = 176, .height = 328,
-     .text = "求次方 Z＝X   ", .font = kGuiFont},
+    transparentLabel("透明标签23", nullptr, {304, 192, 16, 24}, "a",
+                     {.align = Right, .font = kSong14}),
+    groupBox("分组框14", nullptr, {200, 192, 176, 176}, "求通用对数 t＝log  b   "),
+    groupBox("分组框13", nullptr, {392, 192, 176, 176}, "求反自然对数 Z＝lnx   "),
+    transparentLabel("透明标签31", nullptr, {288, 32, 24, 16}, "—", {.align = Right}),
+    groupBox("分组框12", nullptr, {392, 40, 176, 144}, "求自然对数 Z＝lnx   "),
+    groupBox("分组框11", nullptr, {200, 40, 176, 144}, "求平方根 Z＝   X"),
+    transparentLabel("透明标签18", nullptr, {88, 32, 16, 16}, "y", {.font = kSong12}),
+    groupBox("分组框10", nullptr, {8, 40, 176, 328}, "求次方 Z＝X   "),
 
     // Power.
-    {.name = "编辑框36", .kind = ResultBox, .parent = "分组框10",
-     .left = 8, .top = 24, .width = 160, .height = 32,
-     .align = Centre, .font = kSong20Bold, .accessibleName = "Z"},
-    {.name = "透明标签19", .kind = TransparentLabel, .parent = "分组框10",
-     .left = 16, .top = 68, .width = 16, .height = 24,
-     .text = "x", .align = Right},
-    {.name = "编辑框37", .kind = InputBox, .parent = "分组框10",
-     .left = 40, .top = 64, .width = 112, .height = 32,
-     .align = Centre, .font = kSong20Bold, .accessibleName = "x"},
-    {.name = "透明标签22", .kind = TransparentLabel, .parent = "分组框10",
-     .left = 16, .top = 108, .width = 16, .height = 24,
-     .text = "y", .align = Right},
-    {.name = "编辑框38", .kind = InputBox, .parent = "分组框10",
-     .left = 40, .top = 104, .width = 112, .height = 32,
-     .align = Centre, .font = kSong20Bold, .accessibleName = "y"},
-    {.name = "按钮6", .kind = Button, .parent = "分组框10",
-     .left = 48, .top = 152, .width = 88, .height = 32,
-     .text = "计算", .align = Centre, .font = kSong14, .onClick = computePower},
-    {.name = "透明标签13", .kind = TransparentLabel, .parent = "分组框10",
-     .left = 16, .top = 208, .width = 152, .height = 112,
-     .text = "说明：\r\n"
-             "　1.输入要计算的数值后按对应的计算键，数据就算出来了！\r\n"
-             "　2.在计算结果中如果有数值比较长，显示窗口显示不全，"
-             "可以用鼠标点击显示窗口，长按左键向右拖动就可以看清全部数值了！",
-     .align = Left, .font = kSong12, .wrap = true, .grey = true},
+    power::kResultBox,
+    transparentLabel("透明标签19", "分组框10", {16, 68, 16, 24}, "x", {.align = Right}),
+    power::kBaseBox,
+    transparentLabel("透明标签22", "分组框10", {16, 108, 16, 24}, "y", {.align = Right}),
+    power::kExponentBox,
+    power::kComputeButton,
+    transparentLabel("透明标签13", "分组框10", {16, 208, 152, 112},
+                     "说明：\r\n"
+                     "　1.输入要计算的数值后按对应的计算键，数据就算出来了！\r\n"
+                     "　2.在计算结果中如果有数值比较长，显示窗口显示不全，"
+                     "可以用鼠标点击显示窗口，长按左键向右拖动就可以看清全部数值了！",
+                     {.font = kSong12, .wrap = true, .grey = true}),
 
     // Square root.
-    {.name = "编辑框41", .kind = ResultBox, .parent = "分组框11",
-     .left = 8, .top = 24, .width = 160, .height = 32,
-     .align = Centre, .font = kSong20Bold, .accessibleName = "Z"},
-    {.name = "透明标签24", .kind = TransparentLabel, .parent = "分组框11",
-     .left = 80, .top = -8, .width = 16, .height = 24,
-     .text = "√", .align = Right, .font = kSong14},
-    {.name = "透明标签26", .kind = TransparentLabel, .parent = "分组框11",
-     .left = 8, .top = 68, .width = 16, .height = 24,
-     .text = "x", .align = Right},
-    {.name = "编辑框40", .kind = InputBox, .parent = "分组框11",
-     .left = 40, .top = 64, .width = 112, .height = 32,
-     .align = Centre, .font = kSong20Bold, .accessibleName = "x"},
-    {.name = "按钮7", .kind = Button, .parent = "分组框11",
-     .left = 48, .top = 104, .width = 80, .height = 32,
-     .text = "计算", .align = Centre, .font = kSong14, .onClick = computeSquareRoot},
+    square_root::kResultBox,
+    transparentLabel("透明标签24", "分组框11", {80, -8, 16, 24}, "√",
+                     {.align = Right, .font = kSong14}),
+    transparentLabel("透明标签26", "分组框11", {8, 68, 16, 24}, "x", {.align = Right}),
+    square_root::kInputBox,
+    square_root::kComputeButton,
 
     // Natural logarithm.
-    {.name = "编辑框42", .kind = ResultBox, .parent = "分组框12",
-     .left = 8, .top = 24, .width = 160, .height = 32,
-     .align = Centre, .font = kSong20Bold, .accessibleName = "Z"},
-    {.name = "透明标签30", .kind = TransparentLabel, .parent = "分组框12",
-     .left = 8, .top = 68, .width = 16, .height = 24,
-     .text = "x", .align = Right},
-    {.name = "编辑框39", .kind = InputBox, .parent = "分组框12",
-     .left = 40, .top = 64, .width = 112, .height = 32,
-     .align = Centre, .font = kSong20Bold, .accessibleName = "x"},
-    {.name = "按钮8", .kind = Button, .parent = "分组框12",
-     .left = 48, .top = 104, .width = 88, .height = 32,
-     .text = "计算", .align = Centre, .font = kSong14, .onClick = computeNaturalLog},
+    natural_log::kResultBox,
+    transparentLabel("透明标签30", "分组框12", {8, 68, 16, 24}, "x", {.align = Right}),
+    natural_log::kInputBox,
+    natural_log::kComputeButton,
 
     // Natural antilogarithm.
-    {.name = "编辑框43", .kind = ResultBox, .parent = "分组框13",
-     .left = 8, .top = 24, .width = 160, .height = 32,
-     .align = Centre, .font = kSong20Bold, .accessibleName = "x"},
-    {.name = "透明标签28", .kind = TransparentLabel, .parent = "分组框13",
-     .left = 16, .top = 64, .width = 16, .height = 24,
-     .text = "Z", .align = Right},
-    {.name = "编辑框44", .kind = InputBox, .parent = "分组框13",
-     .left = 40, .top = 64, .width = 112, .height = 24,
-     .align = Centre, .font = kSong20Bold, .accessibleName = "Z"},
-    {.name = "按钮9", .kind = Button, .parent = "分组框13",
-     .left = 48, .top = 128, .width = 88, .height = 32,
-     .text = "计算", .align = Centre, .font = kSong14, .onClick = computeNaturalAntilog},
+    natural_antilog::kResultBox,
+    transparentLabel("透明标签28", "分组框13", {16, 64, 16, 24}, "Z", {.align = Right}),
+    natural_antilog::kInputBox,
+    natural_antilog::kComputeButton,
 
     // Logarithm to a base.
-    {.name = "编辑框45", .kind = ResultBox, .parent = "分组框14",
-     .left = 8, .top = 24, .width = 160, .height = 32,
-     .align = Centre, .font = kSong20Bold, .accessibleName = "t"},
-    {.name = "透明标签25", .kind = TransparentLabel, .parent = "分组框14",
-     .left = 8, .top = 64, .width = 16, .height = 24,
-     .text = "a", .align = Right},
-    {.name = "编辑框46", .kind = InputBox, .parent = "分组框14",
-     .left = 40, .top = 64, .width = 112, .height = 24,
-     .align = Centre, .font = kSong20Bold, .accessibleName = "a"},
-    {.name = "透明标签27", .kind = TransparentLabel, .parent = "分组框14",
-     .left = 8, .top = 96, .width = 16, .height = 24,
-     .text = "b", .align = Right},
-    {.name = "编辑框47", .kind = InputBox, .parent = "分组框14",
-     .left = 40, .top = 96, .width = 112, .height = 24,
-     .align = Centre, .font = kSong20Bold, .accessibleName = "b"},
-    {.name = "按钮10", .kind = Button, .parent = "分组框14",
-     .left = 48, .top = 128, .width = 88, .height = 32,
-     .text = "计算", .align = Centre, .font = kSong14, .onClick = computeLogBase},
+    log_base::kResultBox,
+    transparentLabel("透明标签25", "分组框14", {8, 64, 16, 24}, "a", {.align = Right}),
+    log_base::kBaseBox,
+    transparentLabel("透明标签27", "分组框14", {8, 96, 16, 24}, "b", {.align = Right}),
+    log_base::kValueBox,
+    log_base::kComputeButton,
 };
-// clang-format on
+
+constexpr const char* kFocusOrder[] = {
+    bottom_panel::kExitButton.name,
+    bottom_panel::kAboutBox.name,
+    power::kResultBox.name,
+    power::kComputeButton.name,
+    power::kBaseBox.name,
+    power::kExponentBox.name,
+    square_root::kResultBox.name,
+    square_root::kComputeButton.name,
+    square_root::kInputBox.name,
+    natural_log::kComputeButton.name,
+    natural_log::kInputBox.name,
+    natural_log::kResultBox.name,
+    natural_antilog::kInputBox.name,
+    natural_antilog::kResultBox.name,
+    natural_antilog::kComputeButton.name,
+    log_base::kBaseBox.name,
+    log_base::kResultBox.name,
+    log_base::kComputeButton.name,
+    log_base::kValueBox.name,
+};
+
+double readNumber(const QWidget& window, const InputBoxRow& box) {
+    return readBoxNumber(boxOf(window, box));
+}
 
 }  // namespace
 
-const PageSpec& commonFunctionsPage() {
-    static constexpr PageSpec page{"常用函数计算", kControls};
-    return page;
+const PageTable& page() {
+    static constexpr PageTable kPage{"常用函数计算", kRows, kFocusOrder};
+    return kPage;
 }
 
-// Each calculator reads only its own input boxes and writes only its own result box.
-
 void computePower(QWidget& window) {
-    const auto [x, y] = readBoxNumbers(window, BoxNames<2>{"编辑框37", "编辑框38"});
-    writeBoxGeneral(window, "编辑框36", power(x, y));
+    const auto [x, y] = readBoxNumbers(window, std::array{power::kBaseBox, power::kExponentBox});
+    writeBoxGeneral(window, power::kResultBox, tessaril::power(x, y));
 }
 
 void computeSquareRoot(QWidget& window) {
-    const double x = readBoxNumber(boxNamed(window, "编辑框40"));
-    writeBoxGeneral(window, "编辑框41", squareRoot(x));
+    const double x = readNumber(window, square_root::kInputBox);
+    writeBoxGeneral(window, square_root::kResultBox, squareRoot(x));
 }
 
 void computeNaturalLog(QWidget& window) {
-    const double x = readBoxNumber(boxNamed(window, "编辑框39"));
-    writeBoxGeneral(window, "编辑框42", naturalLog(x));
+    const double x = readNumber(window, natural_log::kInputBox);
+    writeBoxGeneral(window, natural_log::kResultBox, naturalLog(x));
 }
 
 void computeNaturalAntilog(QWidget& window) {
-    const double z = readBoxNumber(boxNamed(window, "编辑框44"));
-    writeBoxGeneral(window, "编辑框43", naturalAntilog(z));
+    const double z = readNumber(window, natural_antilog::kInputBox);
+    writeBoxGeneral(window, natural_antilog::kResultBox, naturalAntilog(z));
 }
 
 void computeLogBase(QWidget& window) {
-    const auto [base, value] = readBoxNumbers(window, BoxNames<2>{"编辑框46", "编辑框47"});
-    writeBoxGeneral(window, "编辑框45", logBase(base, value));
+    const auto [base, value] =
+        readBoxNumbers(window, std::array{log_base::kBaseBox, log_base::kValueBox});
+    writeBoxGeneral(window, log_base::kResultBox, logBase(base, value));
 }
 
-}  // namespace tessaril
+}  // namespace tessaril::common_functions_page

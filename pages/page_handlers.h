@@ -1,48 +1,53 @@
-// Small steps shared by the compute handlers: read a list of named boxes,
-// write a number into a named result box.
+// Small steps shared by the compute handlers: read the boxes of some rows,
+// write a number into the box of a row.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
-#include "numbers/number_boxes.h"
-#include "numbers/numbers.h"
-#include "pages/formulas.h"
+#include "controls/control_rows.h"
+#include "controls/number_boxes.h"
+#include "core/formulas.h"
+#include "core/numbers.h"
 
 namespace tessaril {
 
-template <std::size_t N>
-using BoxNames = std::array<const char*, N>;
+// The box built from row, below window.
+inline QLineEdit& boxOf(const QWidget& window, const RowBase& row) {
+    return boxNamed(window, row.name);
+}
 
 // Each box as a reading, in the order given; a box without a number gives nothing.
 template <std::size_t N>
-std::array<Reading, N> readBoxReadings(const QWidget& window, const BoxNames<N>& names) {
+std::array<Reading, N> readBoxReadings(const QWidget& window,
+                                       const std::array<InputBoxRow, N>& boxes) {
     std::array<Reading, N> readings;
-    std::ranges::transform(names, readings.begin(), [&window](const char* name) {
-        return readBoxReading(boxNamed(window, name));
+    std::ranges::transform(boxes, readings.begin(), [&window](const InputBoxRow& box) {
+        return readBoxReading(boxOf(window, box));
     });
     return readings;
 }
 
 // Each box as a number, in the order given; a box without a number reads 0.
 template <std::size_t N>
-std::array<double, N> readBoxNumbers(const QWidget& window, const BoxNames<N>& names) {
+std::array<double, N> readBoxNumbers(const QWidget& window,
+                                     const std::array<InputBoxRow, N>& boxes) {
     std::array<double, N> numbers;
-    std::ranges::transform(names, numbers.begin(), [&window](const char* name) {
-        return readBoxNumber(boxNamed(window, name));
+    std::ranges::transform(boxes, numbers.begin(), [&window](const InputBoxRow& box) {
+        return readBoxNumber(boxOf(window, box));
     });
     return numbers;
 }
 
 // Two decimals, as on the metrology pages.
-inline void writeBoxFixed(const QWidget& window, const char* name, double value) {
-    writeBoxText(boxNamed(window, name), numberToFixedText(value, 2));
+inline void writeBoxFixed(const QWidget& window, const ResultBoxRow& box, double value) {
+    writeBoxText(boxOf(window, box), numberToFixedText(value, 2));
 }
 
 // Up to 13 significant digits, as on the functions page.
-inline void writeBoxGeneral(const QWidget& window, const char* name, double value) {
-    writeBoxText(boxNamed(window, name), numberToText(value));
+inline void writeBoxGeneral(const QWidget& window, const ResultBoxRow& box, double value) {
+    writeBoxText(boxOf(window, box), numberToText(value));
 }
 
 }  // namespace tessaril

@@ -1,33 +1,22 @@
-// The five calculation pages, each a layout table with its compute handlers.
+// The five calculation pages, each a layout table with its focus order, in
+// the order of their tabs.
 #pragma once
 
 #include <span>
 
-#include "app/control_spec.h"
+#include "controls/control_rows.h"
 
 namespace tessaril {
 
-struct PageSpec {
+struct PageTable {
     const char* tabText;
     // In creation order; a row's parent (a group box) comes before its children.
-    std::span<const ControlSpec> controls;
+    std::span<const ControlRow> rows;
+    // Where Tab moves the focus while the page is shown: the page's boxes and
+    // buttons together with the bottom panel's, wrapping from the last to the first.
+    std::span<const char* const> focusOrder;
 };
 
-const PageSpec& repeatabilityPage();     // page 0
-const PageSpec& indicationErrorPage();   // page 1
-const PageSpec& zeroSpanDriftPage();     // page 2
-const PageSpec& averagePage();           // page 3
-const PageSpec& commonFunctionsPage();   // page 4
-
-// Compute handlers, attached to the "计算" buttons of the tables above.
-void computeRepeatability(QWidget& window);
-void computeIndicationError(QWidget& window);
-void computeZeroSpanDrift(QWidget& window);
-void computeSumAndMean(QWidget& window);
-void computePower(QWidget& window);
-void computeSquareRoot(QWidget& window);
-void computeNaturalLog(QWidget& window);
-void computeNaturalAntilog(QWidget& window);
-void computeLogBase(QWidget& window);
+std::span<const PageTable* const> calculationPages();
 
 }  // namespace tessaril

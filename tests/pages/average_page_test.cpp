@@ -4,17 +4,17 @@
 #include <array>
 
 #include "page_driver.h"
+#include "pages/average_page.h"
+#include "calculation_test.h"
 
 namespace tessaril {
 
-class AveragePageTest : public QObject {
+class AveragePageTest : public tessaril::testing::CalculationTest {
     Q_OBJECT
 
     // C1 to C6 sit in the right-hand group, C7 to C10 under the results.
-    static constexpr std::array kReadings{"编辑框31", "编辑框30", "编辑框29", "编辑框28",
-                                          "编辑框27", "编辑框26", "编辑框24", "编辑框34",
-                                          "编辑框33", "编辑框32"};
-    static constexpr std::array kResults{"编辑框35", "编辑框25"};  // sum, mean
+    const BoxList readings_ = boxList(average_page::kReadingBoxes);
+    const BoxList results_ = boxList(average_page::kSumBox, average_page::kMeanBox);
     std::unique_ptr<PageDriver> driver_;
 
 private slots:
@@ -47,7 +47,8 @@ private slots:
     void compute() {
         QFETCH(QStringList, readings);
         QFETCH(QStringList, results);
-        driver_->checkComputation(kReadings, readings, "按钮5", kResults, results);
+        driver_->checkComputation(readings_, readings, average_page::kComputeButton, results_,
+                                  results);
     }
 };
 

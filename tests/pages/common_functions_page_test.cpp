@@ -7,40 +7,43 @@
 #include <string_view>
 
 #include "page_driver.h"
+#include "pages/common_functions_page.h"
+#include "calculation_test.h"
 
 namespace tessaril {
 
 namespace {
 
-struct Calculator {
-    const char* button;
-    std::span<const char* const> inputs;
-    const char* result;
-};
+using namespace common_functions_page;
 
-constexpr std::array kPowerInputs{"编辑框37", "编辑框38"};  // X, y
-constexpr std::array kSquareRootInputs{"编辑框40"};
-constexpr std::array kNaturalLogInputs{"编辑框39"};
-constexpr std::array kNaturalAntilogInputs{"编辑框44"};
-constexpr std::array kLogBaseInputs{"编辑框46", "编辑框47"};  // base a, b
+struct Calculator {
+    RowBase button;
+    BoxList inputs;
+    RowBase result;
+};
 
 enum CalculatorId { Power, SquareRoot, NaturalLog, NaturalAntilog, LogBase };
 
-constexpr std::array<Calculator, 5> kCalculators{{
-    {"按钮6", kPowerInputs, "编辑框36"},
-    {"按钮7", kSquareRootInputs, "编辑框41"},
-    {"按钮8", kNaturalLogInputs, "编辑框42"},
-    {"按钮9", kNaturalAntilogInputs, "编辑框43"},
-    {"按钮10", kLogBaseInputs, "编辑框45"},
+const std::array<Calculator, 5> kCalculators{{
+    {power::kComputeButton, boxList(power::kBaseBox, power::kExponentBox), power::kResultBox},
+    {square_root::kComputeButton, boxList(square_root::kInputBox), square_root::kResultBox},
+    {natural_log::kComputeButton, boxList(natural_log::kInputBox), natural_log::kResultBox},
+    {natural_antilog::kComputeButton, boxList(natural_antilog::kInputBox),
+     natural_antilog::kResultBox},
+    {log_base::kComputeButton, boxList(log_base::kBaseBox, log_base::kValueBox),
+     log_base::kResultBox},
 }};
 
-constexpr std::array kAllInputs{"编辑框37", "编辑框38", "编辑框40", "编辑框39",
-                                "编辑框44", "编辑框46", "编辑框47"};
-constexpr std::array kAllResults{"编辑框36", "编辑框41", "编辑框42", "编辑框43", "编辑框45"};
+const BoxList kAllInputs =
+    boxList(power::kBaseBox, power::kExponentBox, square_root::kInputBox, natural_log::kInputBox,
+            natural_antilog::kInputBox, log_base::kBaseBox, log_base::kValueBox);
+const BoxList kAllResults =
+    boxList(power::kResultBox, square_root::kResultBox, natural_log::kResultBox,
+            natural_antilog::kResultBox, log_base::kResultBox);
 
 }  // namespace
 
-class CommonFunctionsPageTest : public QObject {
+class CommonFunctionsPageTest : public tessaril::testing::CalculationTest {
     Q_OBJECT
 
     std::unique_ptr<PageDriver> driver_;
@@ -85,7 +88,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, result);
         const Calculator& c = kCalculators[calculator];
-        driver_->checkComputation(c.inputs, inputs, c.button, std::array{c.result},
+        driver_->checkComputation(c.inputs, inputs, c.button, boxList(c.result),
                                   QStringList{result});
     }
 
@@ -112,9 +115,9 @@ private slots:
         driver_->press(c.button);
 
         QCOMPARE(driver_->texts(kAllInputs), inputs);
-        for (const char* name : kAllResults) {
-            const QString expected = std::string_view(name) == c.result ? result : QString();
-            QCOMPARE(driver_->box(name).text(), expected);
+        for (const RowBase& box : kAllResults) {
+            const QString expected = std::string_view(box.name) == c.result.name ? result : QString();
+            QCOMPARE(driver_->box(box).text(), expected);
         }
     }
 };

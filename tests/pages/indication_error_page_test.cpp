@@ -4,15 +4,20 @@
 #include <array>
 
 #include "page_driver.h"
+#include "pages/indication_error_page.h"
+#include "calculation_test.h"
 
 namespace tessaril {
 
-class IndicationErrorPageTest : public QObject {
+class IndicationErrorPageTest : public tessaril::testing::CalculationTest {
     Q_OBJECT
 
     // C1, C2, C3, standard value, range R.
-    static constexpr std::array kInputs{"编辑框11", "编辑框12", "编辑框13", "编辑框14", "编辑框15"};
-    static constexpr std::array kResults{"编辑框9", "编辑框10"};  // mean, error
+    const BoxList inputs_ =
+        boxList(indication_error_page::kReadingBoxes, indication_error_page::kStandardValueBox,
+                indication_error_page::kRangeBox);
+    const BoxList results_ =
+        boxList(indication_error_page::kMeanBox, indication_error_page::kErrorBox);
     std::unique_ptr<PageDriver> driver_;
 
 private slots:
@@ -47,7 +52,8 @@ private slots:
     void compute() {
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, results);
-        driver_->checkComputation(kInputs, inputs, "按钮3", kResults, results);
+        driver_->checkComputation(inputs_, inputs, indication_error_page::kComputeButton, results_,
+                                  results);
     }
 };
 

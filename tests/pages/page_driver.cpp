@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "numbers/float_state.h"
 
 namespace tessaril {
 
@@ -22,10 +21,7 @@ Widget& childNamed(const QWidget& root, const char* name) {
 
 }  // namespace
 
-PageDriver::PageDriver() {
-    setCalculationFloatState();
-    window_ = std::make_unique<MainWindow>();
-}
+PageDriver::PageDriver() : window_(std::make_unique<MainWindow>()) {}
 
 PageDriver::~PageDriver() = default;
 
@@ -38,10 +34,12 @@ void PageDriver::openPage(int index) {
     QCOMPARE(tabs.currentIndex(), index);
 }
 
-QLineEdit& PageDriver::box(const char* name) const { return childNamed<QLineEdit>(*window_, name); }
+QLineEdit& PageDriver::box(const RowBase& row) const {
+    return childNamed<QLineEdit>(*window_, row.name);
+}
 
-QAbstractButton& PageDriver::button(const char* name) const {
-    return childNamed<QAbstractButton>(*window_, name);
+QAbstractButton& PageDriver::button(const RowBase& row) const {
+    return childNamed<QAbstractButton>(*window_, row.name);
 }
 
 QTabBar& PageDriver::tabBar() const {
@@ -50,42 +48,58 @@ QTabBar& PageDriver::tabBar() const {
     return *tabs;
 }
 
-void PageDriver::type(BoxList boxes, const QStringList& texts) const {
+void PageDriver::type(const BoxList& boxes, const QStringList& texts) const {
     clear(boxes);
     for (qsizetype i = 0; i < texts.size() && i < qsizetype(boxes.size()); ++i) {
-        QTest::keyClicks(&box(boxes[i]), texts[i]);
+        QTest::keyClicks(&box(boxes[std::size_t(i)]), texts[i]);
     }
 }
 
-void PageDriver::clear(BoxList boxes) const {
-    for (const char* name : boxes) box(name).clear();
+void PageDriver::clear(const BoxList& boxes) const {
+    for (const RowBase& row : boxes) box(row).clear();
 }
 
-QStringList PageDriver::texts(BoxList boxes) const {
+QStringList PageDriver::texts(const BoxList& boxes) const {
     QStringList result;
-    for (const char* name : boxes) result << box(name).text();
+    for (const RowBase& row : boxes) result << box(row).text();
     return result;
 }
 
-void PageDriver::press(const char* buttonName) const {
-    QTest::mouseClick(&button(buttonName), Qt::LeftButton);
+void PageDriver::press(const RowBase& buttonRow) const {
+    QTest::mouseClick(&button(buttonRow), Qt::LeftButton);
 }
 
-void PageDriver::checkComputation(BoxList inputs, const QStringList& inputTexts,
-                                  const char* buttonName, BoxList results,
+void PageDriver::checkTexts(const BoxList& boxes, const QStringList& expected) const {
+    QCOMPARE(qsizetype(boxes.size()), expected.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const QLineEdit& shown = box(boxes[i]);
+        const QString& want = expected[qsizetype(i)];
+        if (shown.text() != want) {
+            QFAIL(qPrintable(QStringLiteral("%1 (%2): got %3, want %4")
+                                 .arg(shown.objectName(), shown.accessibleName(), shown.text(),
+                                      want)));
+        }
+    }
+}
+
+void PageDriver::checkComputation(const BoxList& inputs, const QStringList& inputTexts,
+                                  const RowBase& buttonRow, const BoxList& results,
                                   const QStringList& expected) const {
     type(inputs, inputTexts);
     QStringList typed = inputTexts;
     while (typed.size() < qsizetype(inputs.size())) typed << QString();
-    QCOMPARE(texts(inputs), typed);  // every typed key got through the input filter
+    checkTexts(inputs, typed);  // every typed key got through the input filter
+    if (QTest::currentTestFailed()) return;
 
     clear(results);
-    press(buttonName);
-    QCOMPARE(texts(results), expected);
+    press(buttonRow);
+    checkTexts(results, expected);
+    if (QTest::currentTestFailed()) return;
     // Nothing from the first press is used by the second.
-    press(buttonName);
-    QCOMPARE(texts(results), expected);
-    QCOMPARE(texts(inputs), typed);  // reading a box leaves it as it was
+    press(buttonRow);
+    checkTexts(results, expected);
+    if (QTest::currentTestFailed()) return;
+    checkTexts(inputs, typed);  // reading a box leaves it as it was
 }
 
 }  // namespace tessaril

@@ -1,4 +1,4 @@
-// The five page tables: consistent among themselves, and built into the main
+// The layout tables: consistent among themselves, and built into the main
 // window as listed, each page showing only its own controls.
 #include "pages/page_tables.h"
 
@@ -7,34 +7,37 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTest>
-#include <array>
 #include <set>
-#include <string_view>
+#include <vector>
 
 #include "app/main_window.h"
-#include "numbers/number_boxes.h"
+#include "calculation_test.h"
+#include "controls/number_boxes.h"
 #include "page_driver.h"
+#include "pages/bottom_panel.h"
 
 namespace tessaril {
 
 namespace {
 
-const std::array<const PageSpec*, 5>& pages() {
-    static const std::array<const PageSpec*, 5> all{&repeatabilityPage(), &indicationErrorPage(),
-                                                    &zeroSpanDriftPage(), &averagePage(),
-                                                    &commonFunctionsPage()};
-    return all;
-}
-
-bool isBox(const ControlSpec& row) {
-    return row.kind == ControlKind::InputBox || row.kind == ControlKind::ResultBox;
+// Every table: the five pages, then the controls outside them.
+std::vector<std::span<const ControlRow>> allTables() {
+    std::vector<std::span<const ControlRow>> tables;
+    for (const PageTable* page : calculationPages()) tables.push_back(page->rows);
+    tables.push_back(bottom_panel::table());
+    return tables;
 }
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
+template <typename Row>
+const Row* rowAs(const ControlRow& row) {
+    return std::get_if<Row>(&row);
+}
+
 }  // namespace
 
-class PageTablesTest : public QObject {
+class PageTablesTest : public tessaril::testing::CalculationTest {
     Q_OBJECT
 
     std::unique_ptr<PageDriver> driver_;
@@ -43,40 +46,67 @@ private slots:
     void initTestCase() { driver_ = std::make_unique<PageDriver>(); }
     void cleanupTestCase() { driver_.reset(); }
 
-    void namesAreUniqueAcrossPages() {
+    void namesAreUniqueAcrossTables() {
         QSet<QString> names;
-        for (const PageSpec* page : pages()) {
-            for (const ControlSpec& row : page->controls) {
-                QVERIFY2(!names.contains(text(row.name)), row.name);
-                names.insert(text(row.name));
+        for (const auto& table : allTables()) {
+            for (const ControlRow& row : table) {
+                const char* name = rowBase(row).name;
+                QVERIFY2(!names.contains(text(name)), name);
+                names.insert(text(name));
             }
         }
     }
 
-    void parentsAreEarlierGroupBoxesOfThePage() {
-        for (const PageSpec* page : pages()) {
+    void parentsAreEarlierGroupBoxesOfTheTable() {
+        for (const auto& table : allTables()) {
             QSet<QString> groupBoxes;
-            for (const ControlSpec& row : page->controls) {
-                if (row.parent != nullptr)
-                    QVERIFY2(groupBoxes.contains(text(row.parent)), row.name);
-                if (row.kind == ControlKind::GroupBox) {
-                    QVERIFY2(row.parent == nullptr, row.name);
-                    groupBoxes.insert(text(row.name));
+            for (const ControlRow& row : table) {
+                const RowBase& base = rowBase(row);
+                if (base.parent != nullptr) {
+                    QVERIFY2(groupBoxes.contains(text(base.parent)), base.name);
                 }
+                if (rowAs<GroupBoxRow>(row) != nullptr) groupBoxes.insert(text(base.name));
             }
         }
     }
 
-    // Only the 计算 buttons have a handler, each a different one.
+    // The page's focusable controls and the bottom panel's, each once, and nothing else.
+    void focusOrderHoldsEveryFocusableControl_data() {
+        QTest::addColumn<int>("page");
+        for (int page = 0; page < int(calculationPages().size()); ++page) {
+            QTest::newRow(calculationPages()[std::size_t(page)]->tabText) << page;
+        }
+    }
+    void focusOrderHoldsEveryFocusableControl() {
+        QFETCH(int, page);
+        const PageTable& table = *calculationPages()[std::size_t(page)];
+        QSet<QString> focusable;
+        QSet<QString> named;
+        for (const auto rows : {table.rows, bottom_panel::table()}) {
+            for (const ControlRow& row : rows) {
+                named.insert(text(rowBase(row).name));
+                if (takesFocus(row)) focusable.insert(text(rowBase(row).name));
+            }
+        }
+        QSet<QString> ordered;
+        for (const char* name : table.focusOrder) {
+            QVERIFY2(named.contains(text(name)), name);
+            QVERIFY2(!ordered.contains(text(name)), name);
+            ordered.insert(text(name));
+        }
+        QCOMPARE(ordered, focusable);
+    }
+
+    // Only the 计算 buttons have a handler on the pages, each a different one.
     void everyButtonHasItsOwnHandler() {
         std::set<ClickHandler> handlers;
-        for (const PageSpec* page : pages()) {
-            for (const ControlSpec& row : page->controls) {
-                const bool button = row.kind == ControlKind::Button;
-                QCOMPARE(row.onClick != nullptr, button);
-                if (!button) continue;
-                QCOMPARE(text(row.text), QStringLiteral("计算"));
-                QVERIFY2(handlers.insert(row.onClick).second, row.name);
+        for (const PageTable* page : calculationPages()) {
+            for (const ControlRow& row : page->rows) {
+                const auto* button = rowAs<ButtonRow>(row);
+                if (button == nullptr) continue;
+                QVERIFY2(button->onClick != nullptr, button->name);
+                QCOMPARE(text(button->caption), QStringLiteral("计算"));
+                QVERIFY2(handlers.insert(button->onClick).second, button->name);
             }
         }
         QCOMPARE(handlers.size(), std::size_t{9});
@@ -85,13 +115,16 @@ private slots:
     void boxesAreNamedForScreenReaders() {
         int inputBoxes = 0;
         int resultBoxes = 0;
-        for (const PageSpec* page : pages()) {
-            for (const ControlSpec& row : page->controls) {
-                if (!isBox(row)) continue;
-                QVERIFY2(row.accessibleName != nullptr && *row.accessibleName != '\0', row.name);
-                QCOMPARE(row.font.pixelSize, 20);
-                QVERIFY(row.font.bold);
-                ++(row.kind == ControlKind::InputBox ? inputBoxes : resultBoxes);
+        for (const PageTable* page : calculationPages()) {
+            for (const ControlRow& row : page->rows) {
+                if (const auto* box = rowAs<InputBoxRow>(row)) {
+                    QVERIFY2(*box->accessibleName != '\0', box->name);
+                    ++inputBoxes;
+                }
+                if (const auto* box = rowAs<ResultBoxRow>(row)) {
+                    QVERIFY2(*box->accessibleName != '\0', box->name);
+                    ++resultBoxes;
+                }
             }
         }
         QCOMPARE(inputBoxes, 33);
@@ -110,41 +143,42 @@ private slots:
     void pagesAreBuiltAsListed() {
         QFETCH(int, index);
         QFETCH(QString, tabText);
-        QCOMPARE(text(pages()[index]->tabText), tabText);
+        const auto pages = calculationPages();
+        QCOMPARE(text(pages[std::size_t(index)]->tabText), tabText);
 
         driver_->openPage(index);
         QCOMPARE(driver_->tabBar().tabText(index), tabText);
 
         const MainWindow& window = driver_->window();
-        for (int other = 0; other < int(pages().size()); ++other) {
-            for (const ControlSpec& row : pages()[other]->controls) {
-                const auto* widget = window.findChild<QWidget*>(text(row.name));
-                QVERIFY2(widget != nullptr, row.name);
-                QVERIFY2(widget->isVisible() == (other == index), row.name);
+        for (std::size_t other = 0; other < pages.size(); ++other) {
+            for (const ControlRow& row : pages[other]->rows) {
+                const char* name = rowBase(row).name;
+                const auto* widget = window.findChild<QWidget*>(text(name));
+                QVERIFY2(widget != nullptr, name);
+                QVERIFY2(widget->isVisible() == (int(other) == index), name);
             }
         }
 
-        for (const ControlSpec& row : pages()[index]->controls) {
-            const auto& widget = *window.findChild<QWidget*>(text(row.name));
-            if (row.parent != nullptr) {
-                QCOMPARE(widget.parentWidget()->objectName(), text(row.parent));
-                QCOMPARE(widget.geometry(), QRect(row.left, row.top, row.width, row.height));
+        for (const ControlRow& row : pages[std::size_t(index)]->rows) {
+            const RowBase& base = rowBase(row);
+            const auto& widget = *window.findChild<QWidget*>(text(base.name));
+            if (base.parent != nullptr) {
+                QCOMPARE(widget.parentWidget()->objectName(), text(base.parent));
             }
-            switch (row.kind) {
-                case ControlKind::InputBox:
-                    QVERIFY2(qobject_cast<const InputBox*>(&widget) != nullptr, row.name);
-                    QCOMPARE(widget.accessibleName(), text(row.accessibleName));
-                    break;
-                case ControlKind::ResultBox:
-                    QVERIFY2(qobject_cast<const ResultBox*>(&widget) != nullptr, row.name);
-                    QVERIFY(qobject_cast<const QLineEdit*>(&widget)->isReadOnly());
-                    QCOMPARE(widget.accessibleName(), text(row.accessibleName));
-                    break;
-                case ControlKind::Button:
-                    QCOMPARE(qobject_cast<const QAbstractButton*>(&widget)->text(), text(row.text));
-                    break;
-                default:
-                    break;
+            const Rect& place = base.place;
+            QCOMPARE(widget.geometry(), QRect(place.left, place.top, place.width, place.height));
+            if (const auto* box = rowAs<InputBoxRow>(row)) {
+                QVERIFY2(qobject_cast<const InputBox*>(&widget) != nullptr, box->name);
+                QCOMPARE(widget.accessibleName(), text(box->accessibleName));
+            }
+            if (const auto* box = rowAs<ResultBoxRow>(row)) {
+                QVERIFY2(qobject_cast<const ResultBox*>(&widget) != nullptr, box->name);
+                QVERIFY(qobject_cast<const QLineEdit*>(&widget)->isReadOnly());
+                QCOMPARE(widget.accessibleName(), text(box->accessibleName));
+            }
+            if (const auto* button = rowAs<ButtonRow>(row)) {
+                QCOMPARE(qobject_cast<const QAbstractButton*>(&widget)->text(),
+                         text(button->caption));
             }
         }
     }

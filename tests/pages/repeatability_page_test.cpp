@@ -2,16 +2,18 @@
 #include <QTest>
 #include <array>
 
+#include "calculation_test.h"
 #include "page_driver.h"
+#include "pages/repeatability_page.h"
 
 namespace tessaril {
 
-class RepeatabilityPageTest : public QObject {
+class RepeatabilityPageTest : public tessaril::testing::CalculationTest {
     Q_OBJECT
 
-    static constexpr std::array kReadings{"编辑框3", "编辑框4", "编辑框5",
-                                          "编辑框6", "编辑框7", "编辑框8"};
-    static constexpr std::array kResults{"编辑框1", "编辑框2"};  // mean, S_r
+    const BoxList readings_ = boxList(repeatability_page::kReadingBoxes);
+    const BoxList results_ =
+        boxList(repeatability_page::kMeanBox, repeatability_page::kDeviationBox);
     std::unique_ptr<PageDriver> driver_;
 
 private slots:
@@ -48,7 +50,8 @@ private slots:
     void compute() {
         QFETCH(QStringList, readings);
         QFETCH(QStringList, results);
-        driver_->checkComputation(kReadings, readings, "按钮1", kResults, results);
+        driver_->checkComputation(readings_, readings, repeatability_page::kComputeButton, results_,
+                                  results);
     }
 };
 

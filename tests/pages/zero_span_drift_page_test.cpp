@@ -4,15 +4,21 @@
 #include <array>
 
 #include "page_driver.h"
+#include "pages/zero_span_drift_page.h"
+#include "calculation_test.h"
 
 namespace tessaril {
 
-class ZeroSpanDriftPageTest : public QObject {
+class ZeroSpanDriftPageTest : public tessaril::testing::CalculationTest {
     Q_OBJECT
 
     // Z0, Zi, S0, Si, range R.
-    static constexpr std::array kInputs{"编辑框23", "编辑框22", "编辑框21", "编辑框20", "编辑框19"};
-    static constexpr std::array kResults{"编辑框17", "编辑框16"};  // zero drift, span drift
+    const BoxList inputs_ =
+        boxList(zero_span_drift_page::kZeroStartBox, zero_span_drift_page::kZeroEndBox,
+                zero_span_drift_page::kSpanStartBox, zero_span_drift_page::kSpanEndBox,
+                zero_span_drift_page::kRangeBox);
+    const BoxList results_ =
+        boxList(zero_span_drift_page::kZeroDriftBox, zero_span_drift_page::kSpanDriftBox);  // zero drift, span drift
     std::unique_ptr<PageDriver> driver_;
 
 private slots:
@@ -45,7 +51,8 @@ private slots:
     void compute() {
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, results);
-        driver_->checkComputation(kInputs, inputs, "按钮4", kResults, results);
+        driver_->checkComputation(inputs_, inputs, zero_span_drift_page::kComputeButton, results_,
+                                  results);
     }
 };
 

@@ -1,0 +1,18 @@
+// The base of every test class. QtTest calls initMain before it creates the
+// application object, so each test program runs in the float state the
+// program itself starts with.
+#pragma once
+
+#include <QObject>
+
+#include "core/float_state.h"
+#include "calculation_test.h"
+
+namespace tessaril::testing {
+
+class CalculationTest : public QObject {
+public:
+    static void initMain() { setCalculationFloatState(); }
+};
+
+}  // namespace tessaril::testing
