@@ -14,25 +14,25 @@
 
 namespace tessaril {
 
-QWidget* GroupBoxRow::create(QWidget& parent) const {
-    return new GroupBox(displayText(title), &parent);
+QWidget* GroupBoxRow::create(QWidget& container) const {
+    return new GroupBox(displayText(title), &container);
 }
 
-QWidget* LabelRow::create(QWidget& parent) const {
-    auto* control = new OpaqueLabel(displayText(text), align, &parent);
+QWidget* LabelRow::create(QWidget& container) const {
+    auto* control = new OpaqueLabel(displayText(text), align, &container);
     control->setFont(fontFor(font));
     return control;
 }
 
-QWidget* TransparentLabelRow::create(QWidget& parent) const {
+QWidget* TransparentLabelRow::create(QWidget& container) const {
     auto* control =
-        new TransparentLabel(displayText(text), look.align, look.wrap, look.grey, &parent);
+        new TransparentLabel(displayText(text), look.align, look.wrap, look.grey, &container);
     control->setFont(fontFor(look.font));
     return control;
 }
 
-QWidget* ButtonRow::create(QWidget& parent, QWidget& window) const {
-    auto* control = new PushButton(displayText(caption), &parent);
+QWidget* ButtonRow::create(QWidget& container, QWidget& window) const {
+    auto* control = new PushButton(displayText(caption), &container);
     control->setFont(fontFor(font));
     if (onClick != nullptr) {
         QObject::connect(control, &QAbstractButton::clicked, &window,
@@ -41,28 +41,28 @@ QWidget* ButtonRow::create(QWidget& parent, QWidget& window) const {
     return control;
 }
 
-QWidget* InputBoxRow::create(QWidget& parent) const {
-    auto* control = new InputBox(&parent);
+QWidget* InputBoxRow::create(QWidget& container) const {
+    auto* control = new InputBox(&container);
     control->setAccessibleName(QString::fromUtf8(accessibleName));
     return control;
 }
 
-QWidget* ResultBoxRow::create(QWidget& parent) const {
-    auto* control = new ResultBox(&parent);
+QWidget* ResultBoxRow::create(QWidget& container) const {
+    auto* control = new ResultBox(&container);
     control->setAccessibleName(QString::fromUtf8(accessibleName));
     return control;
 }
 
-QWidget* AboutBoxRow::create(QWidget& parent) const {
-    return new AboutBox(displayText(text), &parent);
+QWidget* AboutBoxRow::create(QWidget& container) const {
+    return new AboutBox(displayText(text), &container);
 }
 
-QWidget* PictureBoxRow::create(QWidget& parent) const {
-    return new PictureBox(QString::fromUtf8(picturePath), &parent);
+QWidget* PictureBoxRow::create(QWidget& container) const {
+    return new PictureBox(QString::fromUtf8(picturePath), &container);
 }
 
-QWidget* HyperlinkRow::create(QWidget& parent) const {
-    return new Hyperlink(displayText(text), QString::fromUtf8(address), &parent);
+QWidget* HyperlinkRow::create(QWidget& container) const {
+    return new Hyperlink(displayText(text), QString::fromUtf8(address), &container);
 }
 
 }  // namespace tessaril

@@ -59,7 +59,7 @@ struct GroupBoxRow : RowBase {
     using Widget = GroupBox;
     static constexpr bool kTakesFocus = false;
     const char* title;
-    QWidget* create(QWidget& parent) const;
+    QWidget* create(QWidget& container) const;
 };
 
 // Opaque label: one line on the face colour.
@@ -69,7 +69,7 @@ struct LabelRow : RowBase {
     const char* text;
     TextAlign align;
     FontSpec font;
-    QWidget* create(QWidget& parent) const;
+    QWidget* create(QWidget& container) const;
 };
 
 // How a transparent label draws its text.
@@ -85,7 +85,7 @@ struct TransparentLabelRow : RowBase {
     static constexpr bool kTakesFocus = false;
     const char* text;  // "\r\n" breaks a line
     TextLook look;
-    QWidget* create(QWidget& parent) const;
+    QWidget* create(QWidget& container) const;
 };
 
 struct ButtonRow : RowBase {
@@ -95,7 +95,7 @@ struct ButtonRow : RowBase {
     FontSpec font;
     ClickHandler onClick;
     // Clicks call onClick with window.
-    QWidget* create(QWidget& parent, QWidget& window) const;
+    QWidget* create(QWidget& container, QWidget& window) const;
 };
 
 // Number boxes are named for screen readers after the label beside them.
@@ -103,28 +103,28 @@ struct InputBoxRow : RowBase {
     using Widget = InputBox;
     static constexpr bool kTakesFocus = true;
     const char* accessibleName;
-    QWidget* create(QWidget& parent) const;
+    QWidget* create(QWidget& container) const;
 };
 
 struct ResultBoxRow : RowBase {
     using Widget = ResultBox;
     static constexpr bool kTakesFocus = true;
     const char* accessibleName;
-    QWidget* create(QWidget& parent) const;
+    QWidget* create(QWidget& container) const;
 };
 
 struct AboutBoxRow : RowBase {
     using Widget = AboutBox;
     static constexpr bool kTakesFocus = true;
     const char* text;
-    QWidget* create(QWidget& parent) const;
+    QWidget* create(QWidget& container) const;
 };
 
 struct PictureBoxRow : RowBase {
     using Widget = PictureBox;
     static constexpr bool kTakesFocus = false;
     const char* picturePath;  // a file or Qt resource path
-    QWidget* create(QWidget& parent) const;
+    QWidget* create(QWidget& container) const;
 };
 
 struct HyperlinkRow : RowBase {
@@ -132,7 +132,7 @@ struct HyperlinkRow : RowBase {
     static constexpr bool kTakesFocus = false;
     const char* text;
     const char* address;  // what a click opens; empty: nothing
-    QWidget* create(QWidget& parent) const;
+    QWidget* create(QWidget& container) const;
 };
 
 using ControlRow = std::variant<GroupBoxRow, LabelRow, TransparentLabelRow, ButtonRow, InputBoxRow,
