@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "app/clock.h"
-#include "core/clock_text.h"
 #include "controls/number_boxes.h"
+#include "core/clock_text.h"
 #include "core/numbers.h"
 
 namespace tessaril {

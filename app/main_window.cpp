@@ -63,7 +63,8 @@ MainWindow::MainWindow(QWidget* parent)
     new ClockPanel(labelOf(*this, bottom_panel::kClockText),
                    labelOf(*this, bottom_panel::kDayNumber), this);
 
-    for (const PageTable* page : calculationPages()) focusCycles_.emplace_back(*this, page->focusOrder);
+    for (const PageTable* page : calculationPages())
+        focusCycles_.emplace_back(*this, page->focusOrder);
     if (QWidget* first = focusCycle()->first()) first->setFocus(Qt::OtherFocusReason);
     qApp->installEventFilter(this);
 }

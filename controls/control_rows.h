@@ -177,8 +177,7 @@ constexpr ResultBoxRow resultBox(const char* name, const char* parent, Rect plac
     return {{name, parent, place}, accessibleName};
 }
 
-constexpr AboutBoxRow aboutBox(const char* name, const char* parent, Rect place,
-                               const char* text) {
+constexpr AboutBoxRow aboutBox(const char* name, const char* parent, Rect place, const char* text) {
     return {{name, parent, place}, text};
 }
 
@@ -187,8 +186,8 @@ constexpr PictureBoxRow pictureBox(const char* name, const char* parent, Rect pl
     return {{name, parent, place}, picturePath};
 }
 
-constexpr HyperlinkRow hyperlink(const char* name, const char* parent, Rect place,
-                                 const char* text, const char* address) {
+constexpr HyperlinkRow hyperlink(const char* name, const char* parent, Rect place, const char* text,
+                                 const char* address) {
     return {{name, parent, place}, text, address};
 }
 

@@ -28,8 +28,7 @@ void buildTable(std::span<const ControlRow> table, QWidget& page, QWidget& windo
             },
             row);
         control->setObjectName(QString::fromUtf8(base.name));
-        control->setGeometry(base.place.left, base.place.top, base.place.width,
-                             base.place.height);
+        control->setGeometry(base.place.left, base.place.top, base.place.width, base.place.height);
         built.emplace(base.name, control);
     }
 }

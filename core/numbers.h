@@ -7,12 +7,12 @@
 
 namespace tessaril {
 
-double      textToNumber(std::string_view text);
+double textToNumber(std::string_view text);
 std::string numberToText(double value);
 std::string numberToFixedText(double value, int decimals);
-double      power(double base, double exponent);
-double      squareRoot(double x);
-double      naturalLog(double x);
-double      naturalAntilog(double x);
+double power(double base, double exponent);
+double squareRoot(double x);
+double naturalLog(double x);
+double naturalAntilog(double x);
 
 }  // namespace tessaril

@@ -47,6 +47,7 @@ constexpr ControlRow kRows[] = {
     kReadingBoxes[5],
 };
 
+// clang-format off
 constexpr const char* kFocusOrder[] = {
     bottom_panel::kExitButton.name,
     kReadingBoxes[0].name,
@@ -64,6 +65,7 @@ constexpr const char* kFocusOrder[] = {
     kReadingBoxes[9].name,
     kSumBox.name,
 };
+// clang-format on
 
 }  // namespace
 

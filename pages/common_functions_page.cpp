@@ -63,6 +63,7 @@ constexpr ControlRow kRows[] = {
     log_base::kComputeButton,
 };
 
+// clang-format off
 constexpr const char* kFocusOrder[] = {
     bottom_panel::kExitButton.name,
     bottom_panel::kAboutBox.name,
@@ -84,6 +85,7 @@ constexpr const char* kFocusOrder[] = {
     log_base::kComputeButton.name,
     log_base::kValueBox.name,
 };
+// clang-format on
 
 double readNumber(const QWidget& window, const InputBoxRow& box) {
     return readBoxNumber(boxOf(window, box));

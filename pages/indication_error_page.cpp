@@ -36,6 +36,7 @@ constexpr ControlRow kRows[] = {
     kRangeBox,
 };
 
+// clang-format off
 constexpr const char* kFocusOrder[] = {
     bottom_panel::kExitButton.name,
     kReadingBoxes[0].name,
@@ -48,6 +49,7 @@ constexpr const char* kFocusOrder[] = {
     kErrorBox.name,
     bottom_panel::kAboutBox.name,
 };
+// clang-format on
 
 }  // namespace
 
@@ -58,7 +60,8 @@ const PageTable& page() {
 
 void computeIndicationError(QWidget& window) {
     const auto readings = readBoxReadings(window, kReadingBoxes);
-    const auto [standardValue, range] = readBoxNumbers(window, std::array{kStandardValueBox, kRangeBox});
+    const auto [standardValue, range] =
+        readBoxNumbers(window, std::array{kStandardValueBox, kRangeBox});
     const auto [mean, errorPercent] = indicationError(readings, standardValue, range);
     writeBoxFixed(window, kMeanBox, mean);
     writeBoxFixed(window, kErrorBox, errorPercent);

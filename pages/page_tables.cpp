@@ -10,8 +10,8 @@ namespace tessaril {
 
 std::span<const PageTable* const> calculationPages() {
     static const PageTable* const kPages[] = {
-        &repeatability_page::page(), &indication_error_page::page(),
-        &zero_span_drift_page::page(), &average_page::page(), &common_functions_page::page()};
+        &repeatability_page::page(), &indication_error_page::page(), &zero_span_drift_page::page(),
+        &average_page::page(), &common_functions_page::page()};
     return kPages;
 }
 

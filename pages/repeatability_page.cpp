@@ -41,12 +41,21 @@ constexpr ControlRow kRows[] = {
     kReadingBoxes[5],
 };
 
+// clang-format off
 constexpr const char* kFocusOrder[] = {
-    kReadingBoxes[0].name, kReadingBoxes[1].name,         kReadingBoxes[2].name,
-    kReadingBoxes[3].name, kReadingBoxes[4].name,         kReadingBoxes[5].name,
-    kMeanBox.name,         kDeviationBox.name,            kComputeButton.name,
-    bottom_panel::kExitButton.name, bottom_panel::kAboutBox.name,
+    kReadingBoxes[0].name,
+    kReadingBoxes[1].name,
+    kReadingBoxes[2].name,
+    kReadingBoxes[3].name,
+    kReadingBoxes[4].name,
+    kReadingBoxes[5].name,
+    kMeanBox.name,
+    kDeviationBox.name,
+    kComputeButton.name,
+    bottom_panel::kExitButton.name,
+    bottom_panel::kAboutBox.name,
 };
+// clang-format on
 
 }  // namespace
 

@@ -38,6 +38,7 @@ constexpr ControlRow kRows[] = {
     kRangeBox,
 };
 
+// clang-format off
 constexpr const char* kFocusOrder[] = {
     bottom_panel::kExitButton.name,
     kZeroStartBox.name,
@@ -50,6 +51,7 @@ constexpr const char* kFocusOrder[] = {
     kComputeButton.name,
     bottom_panel::kAboutBox.name,
 };
+// clang-format on
 
 }  // namespace
 

@@ -1,12 +1,12 @@
 // The clock panel driven by a fake clock: its timer, and the two labels it writes.
-#include "app/clock.h"
+#include "app/clock_panel.h"
 
 #include <QLabel>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
 
-#include "app/clock_panel.h"
+#include "app/clock.h"
 #include "calculation_test.h"
 
 using namespace tessaril;

@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "app/main_window.h"
-#include "pages/bottom_panel.h"
 #include "calculation_test.h"
+#include "pages/bottom_panel.h"
 
 namespace tessaril {
 
@@ -35,7 +35,8 @@ private slots:
         QTimer::singleShot(0, window, [window, ending] {
             switch (Ending(ending)) {
                 case Ending::ExitButton: {
-                    auto* exit = window->findChild<QAbstractButton*>(bottom_panel::kExitButton.name);
+                    auto* exit =
+                        window->findChild<QAbstractButton*>(bottom_panel::kExitButton.name);
                     QTest::mouseClick(exit, Qt::LeftButton);
                     // The close is posted: the window outlives the click.
                     QVERIFY(!window.isNull());

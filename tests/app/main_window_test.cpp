@@ -16,20 +16,20 @@
 #include <memory>
 #include <optional>
 
+#include "app/page_tabs.h"
+#include "calculation_test.h"
 #include "controls/about_box.h"
 #include "controls/group_box.h"
 #include "controls/hyperlink.h"
 #include "controls/look.h"
+#include "controls/number_boxes.h"
 #include "controls/opaque_label.h"
-#include "app/page_tabs.h"
 #include "controls/picture_box.h"
 #include "controls/push_button.h"
 #include "controls/transparent_label.h"
 #include "pages/bottom_panel.h"
 #include "pages/page_tables.h"
 #include "pages/repeatability_page.h"
-#include "controls/number_boxes.h"
-#include "calculation_test.h"
 
 namespace tessaril {
 namespace {

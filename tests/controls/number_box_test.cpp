@@ -7,9 +7,9 @@
 #include <QTest>
 #include <memory>
 
-#include "core/float_state.h"
-#include "controls/number_boxes.h"
 #include "calculation_test.h"
+#include "controls/number_boxes.h"
+#include "core/float_state.h"
 
 namespace tessaril {
 

@@ -34,37 +34,25 @@ private slots:
         QTest::addColumn<QString>("timeText");
         QTest::addColumn<int>("day");
 
-        QTest::newRow("seconds") << at(2015, 1, 30, 14, 5, 9) << "2015年1月30日14时5分9秒"
-                                 << 6;
-        QTest::newRow("minutes") << at(2015, 1, 30, 14, 5, 0) << "2015年1月30日14时5分"
-                                 << 6;
-        QTest::newRow("hour") << at(2015, 1, 30, 14, 0, 0) << "2015年1月30日14时"
-                              << 6;
-        QTest::newRow("midnight") << at(2015, 1, 30, 0, 0, 0) << "2015年1月30日"
-                                  << 6;
+        QTest::newRow("seconds") << at(2015, 1, 30, 14, 5, 9) << "2015年1月30日14时5分9秒" << 6;
+        QTest::newRow("minutes") << at(2015, 1, 30, 14, 5, 0) << "2015年1月30日14时5分" << 6;
+        QTest::newRow("hour") << at(2015, 1, 30, 14, 0, 0) << "2015年1月30日14时" << 6;
+        QTest::newRow("midnight") << at(2015, 1, 30, 0, 0, 0) << "2015年1月30日" << 6;
         QTest::newRow("seconds after midnight")
-            << at(2015, 1, 30, 0, 0, 7) << "2015年1月30日0时0分7秒"
-            << 6;
-        QTest::newRow("minutes after midnight") << at(2015, 1, 30, 0, 7, 0) << "2015年1月30日0时7分"
-                                                << 6;
-        QTest::newRow("zero minutes kept") << at(2015, 1, 30, 9, 0, 30) << "2015年1月30日9时0分30秒"
-                                           << 6;
-        QTest::newRow("sunday") << at(2015, 2, 1, 23, 59, 59) << "2015年2月1日23时59分59秒"
-                                << 1;
-        QTest::newRow("saturday") << at(2015, 1, 31, 8, 0, 0) << "2015年1月31日8时"
-                                  << 7;
-        QTest::newRow("day zero") << at(1899, 12, 30, 0, 0, 0) << "1899年12月30日"
-                                  << 7;
-        QTest::newRow("before day zero") << at(1899, 12, 29, 6, 0, 0) << "1899年12月29日6时"
-                                         << 6;
-        QTest::newRow("first day, afternoon") << at(100, 1, 1, 13, 30, 0) << "100年1月1日13时30分"
-                                              << 6;
-        QTest::newRow("before the first day") << at(99, 12, 31, 23, 59, 59) << "100年1月1日"
-                                              << 6;
-        QTest::newRow("last day, evening") << at(9999, 12, 31, 18, 0, 0) << "9999年12月31日"
-                                           << 6;
-        QTest::newRow("after the last day") << at(10000, 6, 1, 12, 0, 0) << "9999年12月31日"
-                                            << 6;
+            << at(2015, 1, 30, 0, 0, 7) << "2015年1月30日0时0分7秒" << 6;
+        QTest::newRow("minutes after midnight")
+            << at(2015, 1, 30, 0, 7, 0) << "2015年1月30日0时7分" << 6;
+        QTest::newRow("zero minutes kept")
+            << at(2015, 1, 30, 9, 0, 30) << "2015年1月30日9时0分30秒" << 6;
+        QTest::newRow("sunday") << at(2015, 2, 1, 23, 59, 59) << "2015年2月1日23时59分59秒" << 1;
+        QTest::newRow("saturday") << at(2015, 1, 31, 8, 0, 0) << "2015年1月31日8时" << 7;
+        QTest::newRow("day zero") << at(1899, 12, 30, 0, 0, 0) << "1899年12月30日" << 7;
+        QTest::newRow("before day zero") << at(1899, 12, 29, 6, 0, 0) << "1899年12月29日6时" << 6;
+        QTest::newRow("first day, afternoon")
+            << at(100, 1, 1, 13, 30, 0) << "100年1月1日13时30分" << 6;
+        QTest::newRow("before the first day") << at(99, 12, 31, 23, 59, 59) << "100年1月1日" << 6;
+        QTest::newRow("last day, evening") << at(9999, 12, 31, 18, 0, 0) << "9999年12月31日" << 6;
+        QTest::newRow("after the last day") << at(10000, 6, 1, 12, 0, 0) << "9999年12月31日" << 6;
     }
     void dateTimeText() {
         QFETCH(QDateTime, dateTime);

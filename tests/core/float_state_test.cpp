@@ -10,8 +10,8 @@
 #include <xmmintrin.h>
 #endif
 
-#include "core/float_state.h"
 #include "calculation_test.h"
+#include "core/float_state.h"
 
 class FloatStateTest : public tessaril::testing::CalculationTest {
     Q_OBJECT

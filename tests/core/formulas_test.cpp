@@ -4,8 +4,8 @@
 #include <QtTest>
 #include <vector>
 
-#include "core/numbers.h"
 #include "calculation_test.h"
+#include "core/numbers.h"
 
 using namespace tessaril;
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/numbers.h"
 #include "calculation_test.h"
+#include "core/numbers.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "calculation_test.h"
 #include "core/numbers.h"
 #include "same_number.h"
-#include "calculation_test.h"
 
 using namespace tessaril;
 

@@ -3,10 +3,10 @@
 #include <cfloat>
 #include <limits>
 
+#include "calculation_test.h"
 #include "core/numbers.h"
 #include "core/reading.h"
 #include "same_number.h"
-#include "calculation_test.h"
 
 using namespace tessaril;
 

@@ -1,11 +1,12 @@
 // Page 3 end to end: up to ten readings typed in, their sum and the mean of the
 // entered ones shown after 计算.
+#include "pages/average_page.h"
+
 #include <QTest>
 #include <array>
 
-#include "page_driver.h"
-#include "pages/average_page.h"
 #include "calculation_test.h"
+#include "page_driver.h"
 
 namespace tessaril {
 

@@ -1,14 +1,15 @@
 // Page 4 end to end: the five calculators, each with its own input boxes,
 // result box and 计算 button.
+#include "pages/common_functions_page.h"
+
 #include <QLineEdit>
 #include <QTest>
 #include <array>
 #include <span>
 #include <string_view>
 
-#include "page_driver.h"
-#include "pages/common_functions_page.h"
 #include "calculation_test.h"
+#include "page_driver.h"
 
 namespace tessaril {
 
@@ -116,7 +117,8 @@ private slots:
 
         QCOMPARE(driver_->texts(kAllInputs), inputs);
         for (const RowBase& box : kAllResults) {
-            const QString expected = std::string_view(box.name) == c.result.name ? result : QString();
+            const QString expected =
+                std::string_view(box.name) == c.result.name ? result : QString();
             QCOMPARE(driver_->box(box).text(), expected);
         }
     }

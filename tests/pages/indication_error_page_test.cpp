@@ -1,11 +1,12 @@
 // Page 1 end to end: readings C1 to C3, standard value and range typed in,
 // mean and indication error (% of range) shown after 计算.
+#include "pages/indication_error_page.h"
+
 #include <QTest>
 #include <array>
 
-#include "page_driver.h"
-#include "pages/indication_error_page.h"
 #include "calculation_test.h"
+#include "page_driver.h"
 
 namespace tessaril {
 

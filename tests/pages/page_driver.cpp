@@ -75,9 +75,9 @@ void PageDriver::checkTexts(const BoxList& boxes, const QStringList& expected) c
         const QLineEdit& shown = box(boxes[i]);
         const QString& want = expected[qsizetype(i)];
         if (shown.text() != want) {
-            QFAIL(qPrintable(QStringLiteral("%1 (%2): got %3, want %4")
-                                 .arg(shown.objectName(), shown.accessibleName(), shown.text(),
-                                      want)));
+            QFAIL(qPrintable(
+                QStringLiteral("%1 (%2): got %3, want %4")
+                    .arg(shown.objectName(), shown.accessibleName(), shown.text(), want)));
         }
     }
 }

@@ -1,10 +1,11 @@
 // Page 0 end to end: readings typed into C1 to C6, mean and S_r shown after 计算.
+#include "pages/repeatability_page.h"
+
 #include <QTest>
 #include <array>
 
 #include "calculation_test.h"
 #include "page_driver.h"
-#include "pages/repeatability_page.h"
 
 namespace tessaril {
 

@@ -1,11 +1,12 @@
 // Page 2 end to end: Z0, Zi, S0, Si and range typed in, zero drift and span
 // drift (% of range) shown after 计算.
+#include "pages/zero_span_drift_page.h"
+
 #include <QTest>
 #include <array>
 
-#include "page_driver.h"
-#include "pages/zero_span_drift_page.h"
 #include "calculation_test.h"
+#include "page_driver.h"
 
 namespace tessaril {
 
@@ -18,7 +19,8 @@ class ZeroSpanDriftPageTest : public tessaril::testing::CalculationTest {
                 zero_span_drift_page::kSpanStartBox, zero_span_drift_page::kSpanEndBox,
                 zero_span_drift_page::kRangeBox);
     const BoxList results_ =
-        boxList(zero_span_drift_page::kZeroDriftBox, zero_span_drift_page::kSpanDriftBox);  // zero drift, span drift
+        boxList(zero_span_drift_page::kZeroDriftBox,
+                zero_span_drift_page::kSpanDriftBox);  // zero drift, span drift
     std::unique_ptr<PageDriver> driver_;
 
 private slots:

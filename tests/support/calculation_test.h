@@ -5,8 +5,8 @@
 
 #include <QObject>
 
-#include "core/float_state.h"
 #include "calculation_test.h"
+#include "core/float_state.h"
 
 namespace tessaril::testing {
 

@@ -1,0 +1,51 @@
+# Checks that the program's folders depend on each other in one direction:
+# core/ -> controls/ -> pages/ -> app/. Fails, naming the file and the include,
+# when a file includes a header from a folder above its own or when core/
+# includes Qt; and names any folder's CMakeLists.txt that reaches out with "../".
+#
+#   cmake -DROOT=<source dir> -P check_layering.cmake
+
+set(layers core controls pages app)
+if(NOT DEFINED ROOT)
+  message(FATAL_ERROR "Pass the source folder: cmake -DROOT=<dir> -P check_layering.cmake")
+endif()
+
+set(faults "")
+foreach(layer IN LISTS layers)
+  list(FIND layers ${layer} own)
+  file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS includes)
+      if(NOT line MATCHES "include[ \t]*([<\"][^>\"]*[>\"])")
+        continue()
+      endif()
+      set(header "${CMAKE_MATCH_1}")
+      if(header MATCHES "^\"([a-z_]+)/")
+        list(FIND layers ${CMAKE_MATCH_1} included)
+        if(included GREATER own)
+          list(APPEND faults "${source}: includes ${header} from ${CMAKE_MATCH_1}/, above ${layer}/")
+        endif()
+      endif()
+      if(layer STREQUAL "core" AND header MATCHES "^[<\"](Q|q[a-z]*\\.h|Qt)")
+        list(APPEND faults "${source}: includes ${header}, but core/ uses no Qt")
+      endif()
+    endforeach()
+  endforeach()
+  if(EXISTS ${ROOT}/${layer}/CMakeLists.txt)
+    file(STRINGS ${ROOT}/${layer}/CMakeLists.txt outside REGEX "\\.\\./")
+    foreach(line IN LISTS outside)
+      string(STRIP "${line}" line)
+      list(APPEND faults "${layer}/CMakeLists.txt: reaches outside its folder: ${line}")
+    endforeach()
+  endif()
+endforeach()
+
+if(faults)
+  foreach(fault IN LISTS faults)
+    message(NOTICE "${fault}")
+  endforeach()
+  list(LENGTH faults count)
+  message(FATAL_ERROR "${count} wrong way(s) through the folders")
+endif()
+message(STATUS "core/ -> controls/ -> pages/ -> app/: every include points down")
