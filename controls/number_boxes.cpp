@@ -29,9 +29,14 @@ void setUpNumberBox(QLineEdit& box, QColor background) {
     box.setPalette(colours);
 }
 
-// A typed character passes when it is a control character or part of a decimal.
+// A typed character passes when it is a control character (below 32, or 127,
+// which the Delete key sends) or part of a decimal. Everything else is dropped,
+// whatever its category: invisible marks, private-use characters and each half
+// of a surrogate pair alike, so the box never holds more than it shows.
 bool passesDecimalFilter(QChar c) {
-    return !c.isPrint() || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
+    const char16_t code = c.unicode();
+    return code < 32 || code == 127 || (code >= u'0' && code <= u'9') || code == u'-' ||
+           code == u'.';
 }
 
 bool passesDecimalFilter(const QString& typed) {

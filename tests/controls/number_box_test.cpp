@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -69,17 +70,44 @@ private slots:
         QCOMPARE(input_->text(), shown);
     }
 
-    void typedNonAsciiCharactersAreDropped_data() {
+    // Anything typed that is neither a control character nor part of a decimal
+    // is dropped, so the box never holds a character it does not show.
+    void typedCharactersOutsideDecimalsAreDropped_data() {
         QTest::addColumn<QString>("character");
         QTest::newRow("full-width digit") << QStringLiteral("５");
         QTest::newRow("ideograph") << QStringLiteral("中");
         QTest::newRow("ideographic space") << QStringLiteral("\u3000");
+        QTest::newRow("soft hyphen") << QStringLiteral("\u00AD");
+        QTest::newRow("zero-width space") << QStringLiteral("\u200B");
+        QTest::newRow("left-to-right mark") << QStringLiteral("\u200E");
+        QTest::newRow("byte order mark") << QStringLiteral("\uFEFF");
+        QTest::newRow("C1 control") << QStringLiteral("\u0085");
+        QTest::newRow("private use") << QStringLiteral("\uE000");
+        QTest::newRow("emoji, a surrogate pair") << QStringLiteral("\U0001F600");
+        QTest::newRow("lone high surrogate") << QString(QChar(0xD83D));
+        QTest::newRow("lone low surrogate") << QString(QChar(0xDE00));
     }
-    void typedNonAsciiCharactersAreDropped() {
+    void typedCharactersOutsideDecimalsAreDropped() {
         QFETCH(QString, character);
-        QTest::keyClicks(input_, "1");
+        QTest::keyClicks(input_, "5");
+        // As one key press, as the window system sends it.
         QTest::sendKeyEvent(QTest::Press, input_, Qt::Key_unknown, character, {});
-        QCOMPARE(input_->text(), "1");
+        // One UTF-16 unit per key press.
+        for (const QChar unit : character) {
+            QTest::sendKeyEvent(QTest::Click, input_, Qt::Key_unknown, QString(unit), {});
+        }
+        // As an input method's commit, with digits around it.
+        QInputMethodEvent commit;
+        commit.setCommitString(character + "5" + character);
+        QApplication::sendEvent(input_, &commit);
+        QCOMPARE(input_->text(), "55");
+    }
+
+    void inputMethodCommitKeepsItsDecimalCharacters() {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("1２.\u00AD5e-3😀"));
+        QApplication::sendEvent(input_, &commit);
+        QCOMPARE(input_->text(), "1.5-3");
     }
 
     void controlKeysStillWork() {
@@ -88,13 +116,25 @@ private slots:
         QTest::keyClick(&input, Qt::Key_Backspace);
         QCOMPARE(input.text(), "12");
         QTest::keyClick(&input, Qt::Key_Left);
-        QTest::keyClick(&input, Qt::Key_Delete);
+        // The Delete key sends the character 127.
+        QTest::sendKeyEvent(QTest::Click, &input, Qt::Key_Delete, QString(QChar(127)), {});
         QCOMPARE(input.text(), "1");
+        QTest::keyClicks(&input, "34");
+        QTest::keyClick(&input, Qt::Key_Home);
+        QTest::keyClick(&input, Qt::Key_Right);
+        QTest::keyClicks(&input, ".");
+        QCOMPARE(input.text(), "1.34");
+        QTest::keyClick(&input, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&input, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(input.text(), "");
+        QTest::keyClick(&input, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(&input, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(input.text(), "1.341.34");
         QTest::keyClick(&input, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(&input, "7");
         QCOMPARE(input.text(), "7");
         QTest::keyClick(&input, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(input.text(), "1");
+        QCOMPARE(input.text(), "1.341.34");
     }
 
     void pastedTextIsNotFiltered() {

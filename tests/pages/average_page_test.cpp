@@ -2,6 +2,7 @@
 // entered ones shown after 计算.
 #include "pages/average_page.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <array>
 
@@ -50,6 +51,20 @@ private slots:
         QFETCH(QStringList, results);
         driver_->checkComputation(readings_, readings, average_page::kComputeButton, results_,
                                   results);
+    }
+
+    // "5", a soft hyphen, "5" and an emoji typed into C1, one key press each as
+    // the window system sends them: the box shows 55 and holds nothing else.
+    void invisibleTypedCharactersNeverReachTheSum() {
+        driver_->clear(readings_);
+        QLineEdit& c1 = driver_->box(average_page::kReadingBoxes[0]);
+        for (const QString& key : {QStringLiteral("5"), QStringLiteral("\u00AD"),
+                                   QStringLiteral("5"), QStringLiteral("\U0001F600")}) {
+            QTest::sendKeyEvent(QTest::Click, &c1, Qt::Key_unknown, key, {});
+        }
+        QCOMPARE(c1.text(), "55");
+        driver_->press(average_page::kComputeButton);
+        driver_->checkTexts(results_, {"55.00", "55.00"});
     }
 };
 
