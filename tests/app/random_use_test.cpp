@@ -1,0 +1,296 @@
+// The real main window driven through thousands of random user actions:
+// switching pages, clicking controls, typing, pasting long and hostile texts,
+// Tab, Shift+Tab, Backspace, Delete, Enter and Space. Afterwards the window is
+// still open, every result box holds a text the number rules can produce,
+// every input box holds only what got through the filter or was pasted, and
+// no widget came or went.
+//
+// The seed is printed; TESSARIL_SEED=<seed> repeats a run.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTabBar>
+#include <QTest>
+#include <map>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/page_tabs.h"
+#include "calculation_test.h"
+#include "core/numbers.h"
+#include "pages/bottom_panel.h"
+#include "pages/common_functions_page.h"
+#include "pages/page_tables.h"
+
+namespace tessaril {
+namespace {
+
+constexpr int kActions = 2500;
+
+// What a user may click: everything but the exit button and the links, which
+// would end the run or hand an address to the desktop.
+bool clickable(const ControlRow& row) {
+    return !std::holds_alternative<HyperlinkRow>(row) &&
+           std::string_view(rowBase(row).name) != bottom_panel::kExitButton.name;
+}
+
+// Texts a user might paste: numbers in every form the reader knows and many it
+// does not, and texts meant to break it.
+QStringList hostileTexts() {
+    return {
+        "1e5",
+        "-0",
+        "+.5",
+        ".",
+        "-",
+        "1.2.3",
+        "--5",
+        "1e999999999999999999999",
+        "-1e-99999",
+        "4.9406564584124654e-324",
+        "1.7976931348623157e308",
+        "0x1A",
+        "NaN",
+        "inf",
+        "1.#INF",
+        "-1.#IND",
+        QStringLiteral("－３．５"),
+        QStringLiteral("\u3000１２ｅ３"),
+        QStringLiteral("١٢٣"),
+        QStringLiteral("𝟏𝟐"),
+        QStringLiteral("12\u0000 34"),
+        QStringLiteral("\u202E123\u202C"),
+        QStringLiteral("5\u00AD5\U0001F600"),
+        QStringLiteral("1\u0301.5"),
+        "\r\n\t 12",
+        "%s%n%x%d",
+        "<b>1</b>&amp;",
+        QString(QChar(0xD800)) + "7" + QChar(0xDC00),
+        QString(300'000, u'9'),
+        "0." + QString(200'000, u'0') + "1",
+        "1" + QString(100'000, u'e'),
+        "-" + QString(100'000, u'.') + "5",
+    };
+}
+
+QString randomText(QRandomGenerator& random, int maxLength) {
+    QString text;
+    const int length = random.bounded(maxLength + 1);
+    for (int i = 0; i < length; ++i) {
+        switch (random.bounded(4)) {
+            case 0:  // printable ASCII
+                text += QChar(char16_t(random.bounded(32, 127)));
+                break;
+            case 1:  // digits and signs, so that numbers come out
+                text += QChar("0123456789-.+eE"[random.bounded(15)]);
+                break;
+            case 2:  // anywhere in the Basic Multilingual Plane, lone surrogates too
+                text += QChar(char16_t(random.bounded(0x80, 0x10000)));
+                break;
+            default:  // beyond it, as a surrogate pair
+            {
+                const char32_t code = char32_t(random.bounded(0x10000, 0x110000));
+                text += QString::fromUcs4(&code, 1);
+            }
+        }
+    }
+    return text;
+}
+
+QSet<QWidget*> allWidgets() {
+    const QWidgetList widgets = QApplication::allWidgets();
+    return {widgets.cbegin(), widgets.cend()};
+}
+
+// A result box shows what the number rules produce: read back and written
+// again, it gives the same text.
+bool producedByTheNumberRules(const QString& text, bool generalForm) {
+    if (text.isEmpty() || text == "1.#INF" || text == "-1.#INF" || text == "-1.#IND") return true;
+    const double value = textToNumber(text.toStdString());
+    const std::string again = generalForm ? numberToText(value) : numberToFixedText(value, 2);
+    return QString::fromStdString(again) == text;
+}
+
+}  // namespace
+
+class RandomUseTest : public testing::CalculationTest {
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> window_;
+    QRandomGenerator random_;
+    // Characters that may appear in each input box besides typed decimals.
+    std::map<const QWidget*, QSet<QChar>> pasted_;
+    QSet<QString> clicked_;
+
+    QWidget& focusTarget() const {
+        QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr ? *focused : *window_;
+    }
+
+    void switchPage() {
+        QTabBar& bar = window_->tabs().tabBar();
+        const int page = random_.bounded(bar.count());
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(page).center());
+    }
+
+    // Mostly a control of the page not clicked yet, so every one is reached.
+    void clickControl() {
+        std::vector<const ControlRow*> choices;
+        std::vector<const ControlRow*> fresh;
+        const auto page = std::size_t(window_->tabs().currentPage());
+        for (const auto rows : {calculationPages()[page]->rows, bottom_panel::table()}) {
+            for (const ControlRow& row : rows) {
+                if (!clickable(row)) continue;
+                choices.push_back(&row);
+                if (!clicked_.contains(QString::fromUtf8(rowBase(row).name))) fresh.push_back(&row);
+            }
+        }
+        const auto& pool = !fresh.empty() && random_.bounded(2) == 0 ? fresh : choices;
+        const RowBase& row = rowBase(*pool[std::size_t(random_.bounded(int(pool.size())))]);
+        auto* control = window_->findChild<QWidget*>(QString::fromUtf8(row.name));
+        QVERIFY2(control != nullptr, row.name);
+        const QPoint at(random_.bounded(control->width()), random_.bounded(control->height()));
+        QTest::mouseClick(control, Qt::LeftButton, {}, at);
+        clicked_.insert(QString::fromUtf8(row.name));
+    }
+
+    void type() {
+        for (const QChar unit : randomText(random_, 6)) {
+            QTest::sendKeyEvent(QTest::Click, &focusTarget(), Qt::Key_unknown, QString(unit), {});
+        }
+    }
+
+    void paste() {
+        const QStringList hostile = hostileTexts();
+        const QString text = random_.bounded(3) == 0 ? hostile[random_.bounded(int(hostile.size()))]
+                                                     : randomText(random_, 40);
+        QApplication::clipboard()->setText(text);
+        QWidget& target = focusTarget();
+        for (const QChar c : text) pasted_[&target].insert(c);
+        QTest::keyClick(&target, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void pressKey() {
+        QWidget& target = focusTarget();
+        switch (random_.bounded(6)) {
+            case 0:
+                QTest::keyClick(&target, Qt::Key_Tab);
+                break;
+            case 1:
+                QTest::keyClick(&target, Qt::Key_Backtab, Qt::ShiftModifier);
+                break;
+            case 2:
+                QTest::keyClick(&target, Qt::Key_Backspace);
+                break;
+            case 3:
+                QTest::sendKeyEvent(QTest::Click, &target, Qt::Key_Delete, QString(QChar(127)), {});
+                break;
+            case 4:
+                QTest::keyClick(&target, Qt::Key_Return);
+                break;
+            default:
+                // Space on the exit button would end the run.
+                if (target.objectName() != QString::fromUtf8(bottom_panel::kExitButton.name)) {
+                    QTest::keyClick(&target, Qt::Key_Space);
+                }
+        }
+    }
+
+private slots:
+    void randomActionsLeaveTheWindowSound() {
+        const QByteArray seedText = qgetenv("TESSARIL_SEED");
+        const quint32 seed =
+            seedText.isEmpty() ? QRandomGenerator::system()->generate() : seedText.toUInt();
+        qInfo("seed %u (TESSARIL_SEED=%u repeats this run)", seed, seed);
+        random_.seed(seed);
+
+        window_ = std::make_unique<MainWindow>();
+        window_->setAttribute(Qt::WA_DeleteOnClose, false);
+        QPointer<MainWindow> window = window_.get();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        const QSet<QWidget*> widgetsBefore = allWidgets();
+
+        QElapsedTimer timer;
+        timer.start();
+        for (int action = 0; action < kActions; ++action) {
+            switch (random_.bounded(10)) {
+                case 0:
+                    switchPage();
+                    break;
+                case 1:
+                case 2:
+                case 3:
+                    clickControl();
+                    break;
+                case 4:
+                case 5:
+                    type();
+                    break;
+                case 6:
+                    paste();
+                    break;
+                default:
+                    pressKey();
+            }
+            if (QTest::currentTestFailed()) return;
+            // Let the window paint and the clock tick now and then.
+            if (action % 25 == 0) QApplication::processEvents();
+        }
+        QApplication::processEvents();
+        qInfo("%d actions in %lld ms", kActions, timer.elapsed());
+
+        QVERIFY(!window.isNull());
+        QVERIFY(window_->isVisible());
+
+        const QSet<QWidget*> widgetsAfter = allWidgets();
+        QCOMPARE(widgetsAfter, widgetsBefore);
+
+        for (const PageTable* page : calculationPages()) {
+            const bool generalForm = page == &common_functions_page::page();
+            for (const ControlRow& row : page->rows) {
+                if (!std::holds_alternative<InputBoxRow>(row) &&
+                    !std::holds_alternative<ResultBoxRow>(row)) {
+                    continue;
+                }
+                const auto& box =
+                    *window_->findChild<QLineEdit*>(QString::fromUtf8(rowBase(row).name));
+                if (std::holds_alternative<ResultBoxRow>(row)) {
+                    QVERIFY2(producedByTheNumberRules(box.text(), generalForm),
+                             qPrintable(box.objectName() + ": " + box.text().left(80)));
+                }
+                if (std::holds_alternative<InputBoxRow>(row)) {
+                    const QSet<QChar>& pasted = pasted_[&box];
+                    for (const QChar c : box.text()) {
+                        const bool typed = (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
+                        QVERIFY2(typed || pasted.contains(c),
+                                 qPrintable(QStringLiteral("%1 holds U+%2, never pasted into it")
+                                                .arg(box.objectName())
+                                                .arg(c.unicode(), 4, 16, QChar(u'0'))));
+                    }
+                }
+            }
+        }
+
+        // Every control of every page and of the bottom panel was clicked, but
+        // the exit button and the links.
+        std::vector<std::span<const ControlRow>> tables{bottom_panel::table()};
+        for (const PageTable* page : calculationPages()) tables.push_back(page->rows);
+        for (const auto& rows : tables) {
+            for (const ControlRow& row : rows) {
+                const char* name = rowBase(row).name;
+                if (clickable(row)) QVERIFY2(clicked_.contains(QString::fromUtf8(name)), name);
+            }
+        }
+    }
+};
+
+}  // namespace tessaril
+
+QTEST_MAIN(tessaril::RandomUseTest)
+#include "random_use_test.moc"
