@@ -1,0 +1,23 @@
+#include "app/desktop_integration.h"
+
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace tessaril {
+
+void integrateWithDesktop(QCoreApplication& app) {
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopFileName));
+    // The window speaks Chinese, so the toolkit does too. Only the catalogue of
+    // the Qt module in use is loaded.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
+}  // namespace tessaril
