@@ -39,9 +39,13 @@ double roundToDecimals(double value, int decimals) {
     // A double product and quotient are the exact ones rounded once; carrying
     // them in long double first could round twice.
     const double scaled = std::fabs(value) * scale;
-    // A magnitude this large has no decimals left to round; without this it
-    // would overflow and show as infinity.
-    if (std::isinf(scaled)) return value;
+    // From 2^53 up the scaled value is a whole number, possibly rounded: the
+    // magnitude lies a whole step of the last decimal or more from its
+    // neighbours, so it has no decimals left to round. Scaling back would
+    // only move it to a neighbouring double, which can flip the 13th shown
+    // digit (1.0000000000005e17 showed 1.00e+017), and past the largest
+    // double / 10^decimals the product overflows.
+    if (!(scaled < 0x1p53)) return value;
     const double nudged = static_cast<double>(Extended{scaled} + 1e-12L);
     const double whole = std::floor(nudged);
     // nudged - whole is exact: below 1 it is nudged itself, above it the two

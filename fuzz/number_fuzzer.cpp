@@ -436,6 +436,23 @@ void checkShown(double value) {
         fail("numberToFixedText " + describe(value) + " gave " + quoted(fixed) + ", expected " +
              quoted(*cents));
     }
+    // From 2^53 / 100 up a double lies a cent or more from its neighbours, so
+    // it has no cents to round: it shows as its 13-digit text, in exponent
+    // form, with the mantissa padded to two decimals.
+    if (std::fabs(value) * 100 >= 0x1p53) {
+        std::string padded = text;
+        const std::size_t point = padded.find('.');
+        const std::size_t exponentAt = padded.find('e');
+        if (point == std::string::npos) {
+            padded.insert(exponentAt, ".00");
+        } else if (exponentAt - point - 1 < 2) {
+            padded.insert(exponentAt, "0");
+        }
+        if (fixed != padded) {
+            fail("numberToFixedText " + describe(value) + " gave " + quoted(fixed) + ", expected " +
+                 quoted(padded));
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -138,8 +138,8 @@ std::string expectedText(double value) {
 
 std::string expectedTwoDecimals(double value) {
     double rounded = value;
-    // Past the largest double / 100 there are no decimals left to round.
-    if (value != 0 && std::isfinite(value) && std::isfinite(value * 100)) {
+    // From 2^53 / 100 up there are no decimals left to round.
+    if (value != 0 && std::isfinite(value) && std::fabs(value) * 100 < 0x1p53) {
         const double scaled = std::fabs(value) * 100;
         const double nudged = scaled + 1e-12;
         const double whole = std::floor(nudged);

@@ -113,6 +113,13 @@ private slots:
         // Too large to have decimals: shown as it is, not as an overflow.
         QTest::newRow("largest double") << DBL_MAX << QByteArray("1.797693134862e+308");
         QTest::newRow("-1e307") << -1e307 << QByteArray("-1.00e+307");
+        // Whole numbers beyond 2^53 / 100 keep their own 13th digit; scaling by
+        // 100 and back moved them to a neighbouring double (found by fuzzing).
+        QTest::newRow("a 13-digit half") << 1.0000000000005e17 << QByteArray("1.000000000001e+017");
+        QTest::newRow("just above a 13-digit half")
+            << 0x1.b70f721524dfep+245 << QByteArray("9.69690579117e+073");
+        QTest::newRow("just below a 13-digit half")
+            << -0x1.ac6cfcfcdbf3p+298 << QByteArray("-8.522642929355e+089");
     }
     void twoDecimals() {
         QFETCH(double, value);
