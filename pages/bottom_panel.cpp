@@ -8,7 +8,7 @@ namespace {
 
 constexpr ControlRow kRows[] = {
     kClockText,
-    groupBox("分组框3", nullptr, {0, 376, 592, 104}, ""),
+    kPanel,
     kAboutBox,
     pictureBox("图片框2", "分组框3", {184, 16, 88, 80}, ":/logo.jpg"),
     label("标签2", "分组框3", {280, 16, 128, 24}, "Orvandel", TextAlign::Left, kGuiFont),

@@ -1,29 +1,108 @@
-// Shows the main window and saves a picture of each page as page0.png to
-// page4.png in the working folder, for checking the layout by eye.
+// Renders the window as a user first sees it, at a fixed clock reading, so
+// that the pictures can be made again and compared pixel for pixel:
+// page0.png to page4.png (the whole window on each page), bottom_panel.png,
+// and window.png (page 0 with six readings worked out, cut to the controls, for
+// the README).
+//
+//   tessaril_render_pages [DIR]            writes the pictures into DIR (default .)
+//   tessaril_render_pages --compare DIR    compares with the pictures in DIR and
+//                                          fails, naming each picture that differs
+#include <QAbstractButton>
 #include <QApplication>
-#include <QEventLoop>
+#include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
-#include <QTimer>
+#include <cstdio>
+#include <map>
 
+#include "app/clock.h"
+#include "app/clock_panel.h"
 #include "app/main_window.h"
 #include "app/page_tabs.h"
 #include "core/float_state.h"
+#include "pages/bottom_panel.h"
+#include "pages/repeatability_page.h"
+
+namespace {
+
+class FixedClock : public tessaril::Clock {
+public:
+    QDateTime localNow() const override { return QDateTime(QDate(2015, 1, 30), QTime(14, 5, 9)); }
+};
+
+std::map<QString, QImage> render() {
+    tessaril::Clock::setInstance(std::make_unique<FixedClock>());
+    QApplication::setCursorFlashTime(0);  // a steady caret, not one caught mid-blink
+    tessaril::MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    window.findChild<tessaril::ClockPanel*>()->refreshClock();
+    QApplication::processEvents();
+
+    std::map<QString, QImage> pictures;
+    for (int page = 0; page < 5; ++page) {
+        window.tabs().setCurrentPage(page);
+        QApplication::processEvents();
+        pictures[QStringLiteral("page%1.png").arg(page)] = window.grab().toImage();
+    }
+    auto* panel =
+        window.findChild<QWidget*>(QString::fromUtf8(tessaril::bottom_panel::kPanel.name));
+    pictures["bottom_panel.png"] = panel->grab().toImage();
+
+    window.tabs().setCurrentPage(0);
+    const QStringList readings{"10.0", "10.1", "9.9", "10.0", "10.2", "9.8"};
+    for (qsizetype i = 0; i < readings.size(); ++i) {
+        const char* name = tessaril::repeatability_page::kReadingBoxes[std::size_t(i)].name;
+        window.findChild<QLineEdit*>(QString::fromUtf8(name))->setText(readings[i]);
+    }
+    window
+        .findChild<QAbstractButton*>(
+            QString::fromUtf8(tessaril::repeatability_page::kComputeButton.name))
+        ->click();
+    QApplication::processEvents();
+    pictures["window.png"] = window.grab(window.childrenRect()).toImage();
+    return pictures;
+}
+
+long differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+    long count = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) count += left.pixel(x, y) != right.pixel(x, y);
+    }
+    return count;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     tessaril::setCalculationFloatState();
     QApplication app(argc, argv);
-    tessaril::MainWindow window;
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.show();
-    // Let the clock tick once, so its labels show a time and a day.
-    QEventLoop wait;
-    QTimer::singleShot(1100, &wait, &QEventLoop::quit);
-    wait.exec();
-    for (int page = 0; page < 5; ++page) {
-        window.tabs().setCurrentPage(page);
-        QApplication::processEvents();
-        const QString file = QStringLiteral("page%1.png").arg(page);
-        if (!window.grab().save(file)) return 1;
+    const QStringList arguments = QApplication::arguments().mid(1);
+    const bool compare = arguments.value(0) == "--compare";
+    const QString folder = arguments.value(compare ? 1 : 0, ".");
+
+    int failures = 0;
+    for (const auto& [name, picture] : render()) {
+        const QString path = folder + "/" + name;
+        if (!compare) {
+            if (!picture.save(path)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                ++failures;
+            }
+            continue;
+        }
+        const long differing = differingPixels(picture, QImage(path));
+        if (differing == 0) {
+            std::printf("%s: the same pixels\n", qPrintable(name));
+        } else {
+            std::printf("%s: %s\n", qPrintable(name),
+                        differing < 0 ? "a different size, or missing"
+                                      : qPrintable(QString("%1 pixels differ").arg(differing)));
+            ++failures;
+        }
     }
-    return 0;
+    return failures == 0 ? 0 : 1;
 }
