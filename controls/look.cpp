@@ -1,18 +1,44 @@
 #include "controls/look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
 
 namespace tessaril {
 
+namespace {
+
+// The families that stand for "宋体", in order of preference, as far as they
+// are installed. Worked out once from the font database's list of families,
+// so that fonts carry no family the matcher would look for in vain, each time
+// a control first lays out its text.
+const QStringList& songFamilies() {
+    static const QStringList families = [] {
+        const QStringList wanted{QStringLiteral("宋体"),
+                                 QStringLiteral("SimSun"),
+                                 QStringLiteral("NSimSun"),
+                                 QStringLiteral("AR PL UMing CN"),
+                                 QStringLiteral("AR PL UMing TW"),
+                                 QStringLiteral("Noto Serif CJK SC"),
+                                 QStringLiteral("Source Han Serif SC"),
+                                 QStringLiteral("AR PL UKai CN")};
+        const QStringList available = QFontDatabase::families();
+        QStringList installed;
+        for (const QString& family : wanted) {
+            if (available.contains(family)) installed << family;
+        }
+        return installed.isEmpty() ? wanted : installed;
+    }();
+    return families;
+}
+
+}  // namespace
+
 QFont songFont(int pixelSize, bool bold) {
     QFont font;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-                      QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
-                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
-                      QStringLiteral("AR PL UKai CN")});
+    font.setFamilies(songFamilies());
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
