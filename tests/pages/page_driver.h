@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "controls/control_rows.h"
