@@ -1,9 +1,10 @@
 #include "app/desktop_integration.h"
 
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include "app/qt_catalogues.h"
 
 namespace tessaril {
 
@@ -13,7 +14,7 @@ void integrateWithDesktop(QCoreApplication& app) {
     // the Qt module in use is loaded.
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                         QStringLiteral("_"), qtCatalogueFolder())) {
         QCoreApplication::installTranslator(translator);
     } else {
         delete translator;

@@ -1,0 +1,73 @@
+# Writes the licence texts that travel with the Windows program into DEST:
+# Tessaril's own, Qt's, those of the third-party code in Qt that the program
+# links in (listed in qt-third-party), and those of the MinGW-w64 runtime that
+# is linked statically.
+#
+#   cmake -DQT_SOURCE=<qt6-base source> -DQT_VERSION=<Debian version>
+#         -DDEST=<folder> -P collect-licences.cmake
+cmake_minimum_required(VERSION 3.25)
+foreach(var QT_SOURCE QT_VERSION DEST)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "collect-licences.cmake needs -D${var}=...")
+  endif()
+endforeach()
+set(here ${CMAKE_CURRENT_LIST_DIR})
+set(root ${here}/../..)
+file(MAKE_DIRECTORY ${DEST})
+
+configure_file(${root}/COPYING ${DEST}/COPYING.txt COPYONLY)
+# Qt is used under its GPL-3.0 option.
+configure_file(${QT_SOURCE}/LICENSES/GPL-3.0-only.txt ${DEST}/Qt-GPL-3.0.txt COPYONLY)
+configure_file(${QT_SOURCE}/LICENSES/Qt-GPL-exception-1.0.txt ${DEST}/Qt-GPL-exception-1.0.txt
+               COPYONLY)
+
+# One attribution as a section of the notices.
+function(append_attribution json dir)
+  set(section "")
+  foreach(field Name QtUsage Version Copyright License)
+    string(JSON value ERROR_VARIABLE missing GET "${json}" ${field})
+    if(NOT missing AND NOT value STREQUAL "")
+      string(APPEND section "${field}: ${value}\n")
+    endif()
+  endforeach()
+  string(JSON licence_file ERROR_VARIABLE missing GET "${json}" LicenseFile)
+  if(NOT missing AND NOT licence_file STREQUAL "")
+    file(READ ${dir}/${licence_file} text)
+    string(APPEND section "\n${text}")
+  endif()
+  set_property(GLOBAL APPEND_STRING PROPERTY notices
+               "================================================================\n${section}\n")
+endfunction()
+
+file(STRINGS ${here}/qt-third-party attributions REGEX "^[^#]")
+foreach(attribution IN LISTS attributions)
+  file(READ ${QT_SOURCE}/${attribution} json)
+  get_filename_component(dir ${QT_SOURCE}/${attribution} DIRECTORY)
+  string(JSON type TYPE "${json}")
+  if(type STREQUAL "ARRAY")
+    string(JSON last LENGTH "${json}")
+    math(EXPR last "${last} - 1")
+    foreach(i RANGE ${last})
+      string(JSON entry GET "${json}" ${i})
+      append_attribution("${entry}" ${dir})
+    endforeach()
+  else()
+    append_attribution("${json}" ${dir})
+  endif()
+endforeach()
+get_property(notices GLOBAL PROPERTY notices)
+file(WRITE ${DEST}/Qt-third-party.txt
+     "Code by other authors inside Qt ${QT_VERSION} that tessaril.exe contains, "
+     "with its licence.\n\n${notices}")
+
+# The C and C++ runtime of the MinGW-w64 compiler, linked into the program.
+set(runtime "")
+foreach(package gcc-mingw-w64-base mingw-w64-common)
+  file(READ /usr/share/doc/${package}/copyright text)
+  string(APPEND runtime "================================================================\n"
+         "Debian package ${package}\n\n${text}\n")
+endforeach()
+file(WRITE ${DEST}/MinGW-w64-runtime.txt
+     "The compiler's runtime libraries that tessaril.exe contains (libstdc++ and "
+     "libgcc under the GCC Runtime Library Exception, winpthreads and the "
+     "MinGW-w64 start-up code), with their licences.\n\n${runtime}")
