@@ -18,6 +18,12 @@ AboutBox::AboutBox(const QString& text, QWidget* parent) : QPlainTextEdit(text, 
     colours.setColor(QPalette::Base, faceColour());
     colours.setColor(QPalette::Text, Qt::black);
     setPalette(colours);
+    // The box fills its background and draws its frame, and the text area on
+    // top of it fills nothing: at fractional scale factors an opaque text area
+    // rounds outward over the frame's right and bottom lines.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    viewport()->setAutoFillBackground(false);
 }
 
 }  // namespace tessaril

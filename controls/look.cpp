@@ -11,9 +11,11 @@ namespace tessaril {
 namespace {
 
 // The families that stand for "宋体", in order of preference, as far as they
-// are installed. Worked out once from the font database's list of families,
-// so that fonts carry no family the matcher would look for in vain, each time
-// a control first lays out its text.
+// are installed. AR PL UMing, which the package depends on, comes before the
+// other CJK serif faces, whose larger glyphs the fixed layout has no room for.
+// Worked out once from the font database's list of families, so that fonts
+// carry no family the matcher would look for in vain, each time a control
+// first lays out its text.
 const QStringList& songFamilies() {
     static const QStringList families = [] {
         const QStringList wanted{QStringLiteral("宋体"),

@@ -57,15 +57,17 @@ std::string boxText(const QLineEdit& box) { return box.text().toStdString(); }
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent) { setUpNumberBox(*this, Qt::white); }
 
 void InputBox::keyPressEvent(QKeyEvent* event) {
-    // Ctrl shortcuts (copy, cut, paste, undo) type nothing themselves.
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    const bool shortcut =
-        mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
-    if (!shortcut && !passesDecimalFilter(event->text())) {
-        event->accept();
+    if (passesDecimalFilter(event->text())) {
+        QLineEdit::keyPressEvent(event);
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    // Whatever the modifiers, the line edit gets the key without its text: a
+    // shortcut (copy, paste, undo, ...) still acts, and nothing is typed.
+    QKeyEvent keyOnly(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                      event->nativeVirtualKey(), event->nativeModifiers(), QString(),
+                      event->isAutoRepeat(), quint16(event->count()), event->device());
+    QLineEdit::keyPressEvent(&keyOnly);
+    event->accept();
 }
 
 void InputBox::inputMethodEvent(QInputMethodEvent* event) {

@@ -11,7 +11,7 @@ class QLabel;
 namespace tessaril {
 
 // White, bold, centred edit box that lets through only digits, "-" and "."
-// when typed (pasted text is not filtered).
+// when typed, with or without modifier keys (pasted text is not filtered).
 class InputBox : public QLineEdit {
     Q_OBJECT
 public:

@@ -1,9 +1,9 @@
 // The real main window driven through thousands of random user actions:
-// switching pages, clicking controls, typing, pasting long and hostile texts,
-// Tab, Shift+Tab, Backspace, Delete, Enter and Space. Afterwards the window is
-// still open, every result box holds a text the number rules can produce,
-// every input box holds only what got through the filter or was pasted, and
-// no widget came or went.
+// switching pages, clicking controls, typing with and without modifier keys,
+// pasting long and hostile texts, Tab, Shift+Tab, Backspace, Delete, Enter and
+// Space. Afterwards the window is still open, every result box holds a text
+// the number rules can produce, every input box holds only what got through
+// the filter or was pasted, and no widget came or went.
 //
 // The seed is printed; TESSARIL_SEED=<seed> repeats a run.
 #include <QAbstractButton>
@@ -159,9 +159,22 @@ class RandomUseTest : public testing::CalculationTest {
         clicked_.insert(QString::fromUtf8(row.name));
     }
 
+    // Half the time plainly, otherwise with any mix of modifiers held.
+    Qt::KeyboardModifiers randomModifiers() {
+        Qt::KeyboardModifiers modifiers;
+        if (random_.bounded(2) == 0) return modifiers;
+        for (const Qt::KeyboardModifier modifier :
+             {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier,
+              Qt::KeypadModifier}) {
+            if (random_.bounded(2) == 0) modifiers |= modifier;
+        }
+        return modifiers;
+    }
+
     void type() {
         for (const QChar unit : randomText(random_, 6)) {
-            QTest::sendKeyEvent(QTest::Click, &focusTarget(), Qt::Key_unknown, QString(unit), {});
+            QTest::sendKeyEvent(QTest::Click, &focusTarget(), Qt::Key_unknown, QString(unit),
+                                randomModifiers());
         }
     }
 

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "calculation_test.h"
 #include "controls/number_boxes.h"
@@ -51,23 +53,120 @@ private slots:
 
     void typing_data() {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("digits") << "0123456789"
-                                << "0123456789";
-        QTest::newRow("signs and points in any order") << "--1.2.3"
-                                                       << "--1.2.3";
-        QTest::newRow("letters dropped") << "1e5abcXYZ"
-                                         << "15";
-        QTest::newRow("plus, comma and space dropped") << "+1,234 5"
-                                                       << "12345";
-        QTest::newRow("other symbols dropped") << "1/2*3=#%()"
-                                               << "123";
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("digits") << "0123456789" << none << "0123456789";
+        QTest::newRow("signs and points in any order") << "--1.2.3" << none << "--1.2.3";
+        QTest::newRow("letters dropped") << "1e5abcXYZ" << none << "15";
+        QTest::newRow("plus, comma and space dropped") << "+1,234 5" << none << "12345";
+        QTest::newRow("other symbols dropped") << "1/2*3=#%()" << none << "123";
+        // Keys held with modifiers go through the same filter; Qt itself types
+        // nothing while Ctrl or Ctrl+Shift alone is held.
+        const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        QTest::newRow("keypad digits, point and minus") << "-10.2" << keypad << "-10.2";
+        QTest::newRow("keypad operators dropped") << "10.2+*/" << keypad << "10.2";
+        QTest::newRow("Ctrl with the keypad: digits type, operators dropped")
+            << "10.2+*/" << (ctrl | keypad) << "10.2";
+        QTest::newRow("Ctrl+Shift with the keypad")
+            << "1+2*3/4" << (ctrl | Qt::ShiftModifier | keypad) << "1234";
+        QTest::newRow("Ctrl") << "1+2" << ctrl << "";
+        QTest::newRow("Ctrl+Shift") << "1+2" << (ctrl | Qt::ShiftModifier) << "";
+        QTest::newRow("Shift") << "1+2*(3)" << Qt::KeyboardModifiers(Qt::ShiftModifier) << "123";
+        QTest::newRow("Alt") << "1+2=3a," << Qt::KeyboardModifiers(Qt::AltModifier) << "123";
+        QTest::newRow("AltGr, as Ctrl+Alt") << "1+2@3#" << (ctrl | Qt::AltModifier) << "123";
+        QTest::newRow("Meta") << "1+2/3" << Qt::KeyboardModifiers(Qt::MetaModifier) << "123";
+        QTest::newRow("every modifier at once")
+            << "1+2*3/4" << (ctrl | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier | keypad)
+            << "1234";
     }
     void typing() {
         QFETCH(QString, typed);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(QString, shown);
-        QTest::keyClicks(input_, typed);
+        QTest::keyClicks(input_, typed, modifiers);
         QCOMPARE(input_->text(), shown);
+    }
+
+    // A reading typed plainly, then keys held with every combination of
+    // modifiers: none of them adds a character outside decimals.
+    void chordsAddNothingOutsideDecimals_data() {
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        const std::pair<Qt::KeyboardModifier, const char*> kinds[] = {
+            {Qt::ControlModifier, "Ctrl"},
+            {Qt::AltModifier, "Alt"},
+            {Qt::ShiftModifier, "Shift"},
+            {Qt::MetaModifier, "Meta"},
+            {Qt::KeypadModifier, "keypad"}};
+        for (unsigned combination = 1; combination < 1U << std::size(kinds); ++combination) {
+            Qt::KeyboardModifiers modifiers;
+            QStringList names;
+            for (std::size_t kind = 0; kind < std::size(kinds); ++kind) {
+                if ((combination >> kind & 1U) == 0) continue;
+                modifiers |= kinds[kind].first;
+                names << kinds[kind].second;
+            }
+            QTest::newRow(qPrintable(names.join('+'))) << modifiers;
+        }
+    }
+    void chordsAddNothingOutsideDecimals() {
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QTest::keyClicks(input_, "10.2");
+        // Characters whose chords edit nothing, with their own key codes.
+        for (const char c : std::string_view("+*/=,;%() eE")) QTest::keyClick(input_, c, modifiers);
+        // Characters beyond ASCII, formatting characters among them, which
+        // Qt's line edit would take even with Ctrl+Shift held.
+        for (const QString& text :
+             {QStringLiteral("中"), QStringLiteral("５"), QStringLiteral("\u200C"),
+              QStringLiteral("\u200E"), QStringLiteral("\u00AD"), QStringLiteral("\U0001F600")}) {
+            QTest::sendKeyEvent(QTest::Click, input_, Qt::Key_unknown, text, modifiers);
+        }
+        QCOMPARE(input_->text(), "10.2");
+    }
+
+    // Qt's standard editing shortcuts act on the box as on any line edit,
+    // starting from "12.5" typed, the caret at its end and "7" on the
+    // clipboard.
+    void shortcutsStillAct_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("paste, Ctrl+V") << QKeySequence("Ctrl+V") << "12.57"
+                                       << "7";
+        QTest::newRow("paste, Shift+Insert") << QKeySequence("Shift+Ins") << "12.57"
+                                             << "7";
+        QTest::newRow("copy, Ctrl+C") << QKeySequence("Ctrl+A, Ctrl+C") << "12.5"
+                                      << "12.5";
+        QTest::newRow("copy, Ctrl+Insert") << QKeySequence("Ctrl+A, Ctrl+Ins") << "12.5"
+                                           << "12.5";
+        QTest::newRow("cut, Ctrl+X") << QKeySequence("Ctrl+A, Ctrl+X") << ""
+                                     << "12.5";
+        QTest::newRow("cut, Shift+Delete") << QKeySequence("Ctrl+A, Shift+Del") << ""
+                                           << "12.5";
+        QTest::newRow("select all, then type") << QKeySequence("Ctrl+A, 3") << "3"
+                                               << "7";
+        QTest::newRow("undo, Ctrl+Z") << QKeySequence("Ctrl+V, Ctrl+Z") << "12.5"
+                                      << "7";
+        QTest::newRow("redo, Ctrl+Shift+Z")
+            << QKeySequence("Ctrl+V, Ctrl+Z, Ctrl+Shift+Z") << "12.57"
+            << "7";
+        QTest::newRow("delete the word before, Ctrl+Backspace")
+            << QKeySequence("Ctrl+Backspace") << "12."
+            << "7";
+        QTest::newRow("select the word before, Ctrl+Shift+Left, and cut")
+            << QKeySequence("Ctrl+Shift+Left, Ctrl+X") << "12."
+            << "5";
+    }
+    void shortcutsStillAct() {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, shown);
+        QFETCH(QString, clipboard);
+        QTest::keyClicks(input_, "12.5");
+        QApplication::clipboard()->setText("7");
+        QTest::keySequence(input_, keys);
+        QCOMPARE(input_->text(), shown);
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
     }
 
     // Anything typed that is neither a control character nor part of a decimal
