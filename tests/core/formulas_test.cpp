@@ -118,8 +118,10 @@ struct LogBaseCase {
 };
 
 const LogBaseCase kLogBases[] = {
-    {"10, 1000", "10", "1000", "3"}, {"2, 8", "2", "8", "3"},
-    {"base 1", "1", "10", "1.#INF"}, {"base 1 of 1", "1", "1", "-1.#IND"},
+    {"10, 1000", "10", "1000", "3"},  // base, value, shown logarithm
+    {"2, 8", "2", "8", "3"},
+    {"base 1", "1", "10", "1.#INF"},
+    {"base 1 of 1", "1", "1", "-1.#IND"},
     {"empty base", "", "100", "0"},
 };
 
