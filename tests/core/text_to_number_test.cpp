@@ -15,7 +15,6 @@
 
 using namespace tessaril;
 using namespace std::string_literals;
-using namespace std::string_view_literals;
 
 namespace {
 
