@@ -9,7 +9,8 @@ namespace tessaril {
 using Extended = long double;
 
 static_assert(std::numeric_limits<Extended>::digits == 64,
-              "Tessaril needs long double with a 64-bit significand (x87 extended precision); "
-              "build for x86 or x86-64 with GCC or Clang");
+              "the number core needs long double as x87 extended precision (64-bit significand): "
+              "build it with GCC or Clang on x86 or x86-64 (MinGW-w64 qualifies; MSVC, whose "
+              "long double is a double, does not)");
 
 }  // namespace tessaril

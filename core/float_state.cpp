@@ -1,11 +1,12 @@
 #include "core/float_state.h"
 
-#include <cfenv>
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <fpu_control.h>
 #include <xmmintrin.h>
-#endif
+
+#include <cfenv>
+#include <cstdint>
+
+#include "core/extended_precision.h"  // long double must be the x87 format set here
+#include "core/x87_control.h"
 
 namespace tessaril {
 
@@ -13,19 +14,17 @@ void setCalculationFloatState() {
     // The default environment: round to nearest, every exception masked.
     std::fesetenv(FE_DFL_ENV);
     std::fesetround(FE_TONEAREST);
-#if defined(__x86_64__) || defined(__i386__)
+
     // x87: 64-bit significand, round to nearest, all exceptions masked.
-    fpu_control_t control = 0;
-    _FPU_GETCW(control);
-    control = (control & ~(_FPU_EXTENDED | _FPU_RC_ZERO)) | _FPU_EXTENDED | _FPU_RC_NEAREST |
-              _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM |
-              _FPU_MASK_PM;
-    _FPU_SETCW(control);
+    constexpr unsigned kFields = x87::kPrecisionField | x87::kRoundingField;
+    constexpr unsigned kWanted =
+        x87::kExtendedPrecision | x87::kRoundToNearest | x87::kAllExceptionsMasked;
+    x87::setControlWord(static_cast<std::uint16_t>((x87::controlWord() & ~kFields) | kWanted));
+
     // SSE: exceptions masked, and subnormals kept (no flush to zero).
     constexpr unsigned kFlushToZero = 0x8000;
     constexpr unsigned kDenormalsAreZero = 0x0040;
     _mm_setcsr((_mm_getcsr() | _MM_MASK_MASK) & ~(kFlushToZero | kDenormalsAreZero));
-#endif
 }
 
 }  // namespace tessaril

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/extended_precision.h"
 #include "core/numbers.h"
 
 namespace tessaril {
@@ -10,8 +11,6 @@ namespace {
 
 // Arithmetic inside a formula runs with a 64-bit significand; a named result is
 // rounded to a double once, where it is formed.
-using Extended = long double;
-
 double rounded(Extended value) { return static_cast<double>(value); }
 
 // Only boxes that hold a number take part; blank boxes are neither counted nor summed.

@@ -1,55 +1,60 @@
 // The calculation float state undoes traps, directed rounding, flush to zero
 // and reduced x87 precision left by anything before it.
-#include <QTest>
-#include <cfenv>
-#include <cfloat>
-#include <limits>
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <fpu_control.h>
-#include <xmmintrin.h>
-#endif
-
-#include "calculation_test.h"
 #include "core/float_state.h"
 
-class FloatStateTest : public tessaril::testing::CalculationTest {
-    Q_OBJECT
+#include <gtest/gtest.h>
+#include <xmmintrin.h>
 
-private slots:
-    void restoresCalculationState() {
-#if defined(__x86_64__) || defined(__i386__)
-        fpu_control_t control = 0;
-        _FPU_GETCW(control);
-        control = (control & ~_FPU_EXTENDED) | _FPU_SINGLE;
-        _FPU_SETCW(control);
-        _mm_setcsr(_mm_getcsr() | 0x8040);  // flush to zero, denormals are zero
-#endif
-        std::fesetround(FE_UPWARD);
-        feenableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
-        tessaril::setCalculationFloatState();
+#include <cfenv>
+#include <cfloat>
+#include <cstdint>
+#include <limits>
 
-        QCOMPARE(std::fegetround(), FE_TONEAREST);
-        QCOMPARE(fegetexcept(), 0);
-#if defined(__x86_64__) || defined(__i386__)
-        _FPU_GETCW(control);
-        QCOMPARE(control & _FPU_EXTENDED, _FPU_EXTENDED);
-        QCOMPARE(_mm_getcsr() & 0x8040u, 0u);
-#endif
-        // Faults give infinities and NaN; subnormals survive; long double
-        // arithmetic keeps 64 bits.
-        volatile double zero = 0;
-        volatile double one = 1;
-        QCOMPARE(one / zero, std::numeric_limits<double>::infinity());
-        QVERIFY(zero / zero != zero / zero);
-        volatile double tiny = DBL_MIN;
-        QVERIFY(tiny / 4 != 0);
-        volatile long double third = 1.0L;
-        third = third / 3;
-        QVERIFY(static_cast<double>(third) != third);
-        QCOMPARE(one / 3 + 0.0, 1.0 / 3);
-    }
-};
+#include "core/x87_control.h"
 
-QTEST_GUILESS_MAIN(FloatStateTest)
-#include "float_state_test.moc"
+namespace {
+
+// x87 control word: exception masks in bits 0-5, precision in 8-9, rounding in 10-11.
+constexpr std::uint16_t kX87Fields = 0x0f3f;
+constexpr std::uint16_t kX87SinglePrecision = 0x0000;
+constexpr std::uint16_t kX87TrapsOnInvalidDivideOverflow = 0x000d;  // IM, ZM, OM
+// MXCSR: exception masks in bits 7-12, rounding in 13-14, flush to zero in 15,
+// denormals are zero in 6.
+constexpr unsigned kMxcsrFields = 0xffc0;
+constexpr unsigned kMxcsrFlushAndDenormalsAreZero = 0x8040;
+constexpr unsigned kMxcsrTrapsOnInvalidDivideOverflow = 0x0680;
+
+}  // namespace
+
+TEST(FloatState, RestoresCalculationState) {
+    // Single precision and traps on the x87, flush to zero and traps in SSE,
+    // rounding upwards. No flag is left raised that would trap at once.
+    std::feclearexcept(FE_ALL_EXCEPT);
+    tessaril::x87::setControlWord(static_cast<std::uint16_t>(
+        (tessaril::x87::controlWord() & ~kX87Fields) | kX87SinglePrecision |
+        (tessaril::x87::kAllExceptionsMasked & ~kX87TrapsOnInvalidDivideOverflow)));
+    _mm_setcsr((_mm_getcsr() | kMxcsrFlushAndDenormalsAreZero) &
+               ~kMxcsrTrapsOnInvalidDivideOverflow);
+    std::fesetround(FE_UPWARD);
+
+    tessaril::setCalculationFloatState();
+
+    EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+    // x87: every exception masked, 64-bit significand, round to nearest.
+    EXPECT_EQ(tessaril::x87::controlWord() & kX87Fields, 0x033f);
+    // SSE: every exception masked, round to nearest, subnormals kept.
+    EXPECT_EQ(_mm_getcsr() & kMxcsrFields, 0x1f80u);
+
+    // Faults give infinities and NaN; subnormals survive; long double
+    // arithmetic keeps 64 bits.
+    volatile double zero = 0;
+    volatile double one = 1;
+    EXPECT_EQ(one / zero, std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(zero / zero != zero / zero);
+    volatile double tiny = DBL_MIN;
+    EXPECT_TRUE(tiny / 4 != 0);
+    volatile long double third = 1.0L;
+    third = third / 3;
+    EXPECT_TRUE(static_cast<double>(third) != third);
+    EXPECT_EQ(one / 3 + 0.0, 1.0 / 3);
+}

@@ -1,7 +1,10 @@
 // numberToText and numberToFixedText on many random doubles, checked against
 // digits worked out here by exact integer arithmetic on the double's
 // significand and exponent, independently of the library's digit generation.
-#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "calculation_test.h"
 #include "core/numbers.h"
 
 namespace {
@@ -194,134 +196,136 @@ void addWithNeighbours(std::vector<double>& values, double value, int reach) {
     }
 }
 
-}  // namespace
-
-class NumberTextDifferentialTest : public tessaril::testing::CalculationTest {
-    Q_OBJECT
-
-private:
-    // Runs `check` on each value; fails with the seed and the first mismatches.
-    static void compareAll(const std::vector<double>& values,
-                           const std::function<std::string(double)>& actual,
-                           const std::function<std::string(double)>& expected) {
-        int failures = 0;
-        QByteArray report;
-        for (const double value : values) {
-            const std::string got = actual(value);
-            const std::string want = expected(value);
-            if (got == want) continue;
-            if (++failures <= 10) {
-                char line[160];
-                std::snprintf(line, sizeof line, "\n  %a (%.17g): got %s, expected %s", value,
-                              value, got.c_str(), want.c_str());
-                report += line;
-            }
+// Runs `actual` and `expected` on each value; fails with the seed and the
+// first mismatches.
+void compareAll(const std::vector<double>& values, const std::function<std::string(double)>& actual,
+                const std::function<std::string(double)>& expected) {
+    std::size_t failures = 0;
+    std::string report;
+    for (const double value : values) {
+        const std::string got = actual(value);
+        const std::string want = expected(value);
+        if (got == want) continue;
+        if (++failures <= 10) {
+            char line[160];
+            std::snprintf(line, sizeof line, "\n  %a (%.17g): got %s, expected %s", value, value,
+                          got.c_str(), want.c_str());
+            report += line;
         }
-        QVERIFY2(failures == 0, QByteArray("seed " + QByteArray::number(kSeed) + ", " +
-                                           QByteArray::number(failures) + " of " +
-                                           QByteArray::number(values.size()) + " differ:" + report)
-                                    .constData());
     }
+    EXPECT_EQ(failures, 0u) << "seed " << kSeed << ", " << failures << " of " << values.size()
+                            << " differ:" << report;
+}
 
-private slots:
-    void generalForm_data() {
-        QTest::addColumn<std::vector<double>>("values");
-        Generator gen;
-
-        std::vector<double> any;  // every exponent, NaN and infinities now and then
-        for (int i = 0; i < 30000; ++i) any.push_back(fromBits(gen.random()));
-        QTest::newRow("random bit patterns") << any;
-
-        std::vector<double> subnormal;
-        for (int i = 0; i < 3000; ++i) {
-            const std::uint64_t bits = gen.random() >> (12 + gen.below(52));
-            subnormal.push_back(gen.withSign(fromBits(bits)));
-        }
-        QTest::newRow("subnormals") << subnormal;
-
-        std::vector<double> halves;  // d.dddddddddddd5 x 10^p and its neighbours
-        for (int i = 0; i < 3000; ++i) {
-            const std::string text = gen.digits(13) + "5e" + std::to_string(gen.between(-323, 295));
-            addWithNeighbours(halves, gen.withSign(parse(text)), 2);
-        }
-        QTest::newRow("near 13-digit halves") << halves;
-
-        // Figures whose digits 14 to 17 are 4999 or 5000 with a deciding 18th
-        // digit: rounding to 17 digits first decides the 13-digit figure.
-        std::vector<double> steps;
-        const char* middles[] = {"49995", "49994", "49999", "50000", "50001", "49985"};
-        for (int i = 0; i < 3000; ++i) {
-            const std::string text = gen.digits(13) + middles[gen.below(6)] + gen.digits(3) + "e" +
-                                     std::to_string(gen.between(-320, 290));
-            addWithNeighbours(steps, parse(text), 1);
-        }
-        QTest::newRow("two-step rounding") << steps;
-
-        // Exact halves at the 17th digit: k / 2^j with k * 5^j of 18 digits.
-        std::vector<double> ties;
-        for (int j = 2; j <= 25; ++j) {
-            const double low = std::ceil(1e17 / std::pow(5.0, j));
-            const double high = std::min(0x1p53, std::floor(1e18 / std::pow(5.0, j)));
-            for (int i = 0; i < 100 && low < high; ++i) {
-                auto k = static_cast<std::uint64_t>(low) +
-                         gen.below(static_cast<std::uint64_t>(high - low));
-                k |= 1;
-                ties.push_back(std::ldexp(static_cast<double>(k), -j));
-            }
-        }
-        QTest::newRow("ties at the 17th digit") << ties;
-    }
-    void generalForm() {
-        QFETCH(std::vector<double>, values);
-        compareAll(values, tessaril::numberToText, expectedText);
-    }
-
-    void twoDecimals_data() {
-        QTest::addColumn<std::vector<double>>("values");
-        Generator gen;
-
-        std::vector<double> ordinary;  // 1e-4 to 1e20, any digits
-        for (int i = 0; i < 20000; ++i) {
-            const double value = std::ldexp(
-                0.5 + 0.5 * std::generate_canonical<double, 53>(gen.random), gen.between(-13, 67));
-            ordinary.push_back(gen.withSign(value));
-        }
-        QTest::newRow("ordinary values") << ordinary;
-
-        std::vector<double> halves;  // k.dd5 for k up to 10^15, with neighbours
-        for (int i = 0; i < 4000; ++i) {
-            const std::string text = gen.digits(gen.between(1, 15)) + "." + gen.digits(2) + "5";
-            addWithNeighbours(halves, gen.withSign(parse(text)), 3);
-        }
-        QTest::newRow("near two-decimal halves") << halves;
-
-        std::vector<double> nudged;  // within about 1e-12 below a half, scaled
-        const double gaps[] = {1e-13, 5e-13, 9e-13, 1e-12, 1.1e-12, 2e-12, 5e-12};
-        for (int i = 0; i < 4000; ++i) {
-            const double half = static_cast<double>(gen.below(100000)) + 0.5;
-            const double scaled = half - gaps[gen.below(7)];
-            addWithNeighbours(nudged, gen.withSign(scaled / 100), 2);
-        }
-        QTest::newRow("just below two-decimal halves") << nudged;
-
-        std::vector<double> wide;  // 13-digit halves after rounding to cents
-        for (int i = 0; i < 4000; ++i) {
-            const std::string text = gen.digits(gen.between(11, 16)) + "." + gen.digits(1) + "5";
-            addWithNeighbours(wide, parse(text), 2);
-        }
-        QTest::newRow("13-digit halves of large amounts") << wide;
-
-        std::vector<double> any;
-        for (int i = 0; i < 5000; ++i) any.push_back(fromBits(gen.random()));
-        QTest::newRow("random bit patterns") << any;
-    }
-    void twoDecimals() {
-        QFETCH(std::vector<double>, values);
-        compareAll(
-            values, [](double value) { return tessaril::numberToFixedText(value, 2); },
-            expectedTwoDecimals);
-    }
+struct Sample {
+    const char* name;
+    std::vector<double> values;
 };
 
-QTEST_GUILESS_MAIN(NumberTextDifferentialTest)
-#include "number_text_differential_test.moc"
+std::vector<Sample> generalFormSamples() {
+    std::vector<Sample> samples;
+    Generator gen;
+
+    std::vector<double> any;  // every exponent, NaN and infinities now and then
+    for (int i = 0; i < 30000; ++i) any.push_back(fromBits(gen.random()));
+    samples.push_back({"random bit patterns", any});
+
+    std::vector<double> subnormal;
+    for (int i = 0; i < 3000; ++i) {
+        const std::uint64_t bits = gen.random() >> (12 + gen.below(52));
+        subnormal.push_back(gen.withSign(fromBits(bits)));
+    }
+    samples.push_back({"subnormals", subnormal});
+
+    std::vector<double> halves;  // d.dddddddddddd5 x 10^p and its neighbours
+    for (int i = 0; i < 3000; ++i) {
+        const std::string text = gen.digits(13) + "5e" + std::to_string(gen.between(-323, 295));
+        addWithNeighbours(halves, gen.withSign(parse(text)), 2);
+    }
+    samples.push_back({"near 13-digit halves", halves});
+
+    // Figures whose digits 14 to 17 are 4999 or 5000 with a deciding 18th
+    // digit: rounding to 17 digits first decides the 13-digit figure.
+    std::vector<double> steps;
+    const char* middles[] = {"49995", "49994", "49999", "50000", "50001", "49985"};
+    for (int i = 0; i < 3000; ++i) {
+        const std::string text = gen.digits(13) + middles[gen.below(6)] + gen.digits(3) + "e" +
+                                 std::to_string(gen.between(-320, 290));
+        addWithNeighbours(steps, parse(text), 1);
+    }
+    samples.push_back({"two-step rounding", steps});
+
+    // Exact halves at the 17th digit: k / 2^j with k * 5^j of 18 digits.
+    std::vector<double> ties;
+    for (int j = 2; j <= 25; ++j) {
+        const double low = std::ceil(1e17 / std::pow(5.0, j));
+        const double high = std::min(0x1p53, std::floor(1e18 / std::pow(5.0, j)));
+        for (int i = 0; i < 100 && low < high; ++i) {
+            auto k =
+                static_cast<std::uint64_t>(low) + gen.below(static_cast<std::uint64_t>(high - low));
+            k |= 1;
+            ties.push_back(std::ldexp(static_cast<double>(k), -j));
+        }
+    }
+    samples.push_back({"ties at the 17th digit", ties});
+    return samples;
+}
+
+std::vector<Sample> twoDecimalSamples() {
+    std::vector<Sample> samples;
+    Generator gen;
+
+    std::vector<double> ordinary;  // 1e-4 to 1e20, any digits
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::ldexp(0.5 + 0.5 * std::generate_canonical<double, 53>(gen.random),
+                                        gen.between(-13, 67));
+        ordinary.push_back(gen.withSign(value));
+    }
+    samples.push_back({"ordinary values", ordinary});
+
+    std::vector<double> halves;  // k.dd5 for k up to 10^15, with neighbours
+    for (int i = 0; i < 4000; ++i) {
+        const std::string text = gen.digits(gen.between(1, 15)) + "." + gen.digits(2) + "5";
+        addWithNeighbours(halves, gen.withSign(parse(text)), 3);
+    }
+    samples.push_back({"near two-decimal halves", halves});
+
+    std::vector<double> nudged;  // within about 1e-12 below a half, scaled
+    const double gaps[] = {1e-13, 5e-13, 9e-13, 1e-12, 1.1e-12, 2e-12, 5e-12};
+    for (int i = 0; i < 4000; ++i) {
+        const double half = static_cast<double>(gen.below(100000)) + 0.5;
+        const double scaled = half - gaps[gen.below(7)];
+        addWithNeighbours(nudged, gen.withSign(scaled / 100), 2);
+    }
+    samples.push_back({"just below two-decimal halves", nudged});
+
+    std::vector<double> wide;  // 13-digit halves after rounding to cents
+    for (int i = 0; i < 4000; ++i) {
+        const std::string text = gen.digits(gen.between(11, 16)) + "." + gen.digits(1) + "5";
+        addWithNeighbours(wide, parse(text), 2);
+    }
+    samples.push_back({"13-digit halves of large amounts", wide});
+
+    std::vector<double> any;
+    for (int i = 0; i < 5000; ++i) any.push_back(fromBits(gen.random()));
+    samples.push_back({"random bit patterns", any});
+    return samples;
+}
+
+}  // namespace
+
+TEST(NumberTextDifferential, GeneralForm) {
+    for (const Sample& sample : generalFormSamples()) {
+        SCOPED_TRACE(sample.name);
+        compareAll(sample.values, tessaril::numberToText, expectedText);
+    }
+}
+
+TEST(NumberTextDifferential, TwoDecimals) {
+    for (const Sample& sample : twoDecimalSamples()) {
+        SCOPED_TRACE(sample.name);
+        compareAll(
+            sample.values, [](double value) { return tessaril::numberToFixedText(value, 2); },
+            expectedTwoDecimals);
+    }
+}

@@ -1,10 +1,12 @@
 // Comparing doubles in tests: NaN matches NaN, and the sign of zero counts.
 #pragma once
 
-#include <QByteArray>
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 inline constexpr double kInf = std::numeric_limits<double>::infinity();
 inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -14,8 +16,16 @@ inline bool sameNumber(double a, double b) {
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
-inline QByteArray describeNumber(double value) {
+inline std::string describeNumber(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.17g (%a)", value, value);
     return text;
+}
+
+// For EXPECT_PRED_FORMAT2(isSameNumber, got, want): shows both on a mismatch.
+inline testing::AssertionResult isSameNumber(const char* gotExpression, const char*, double got,
+                                             double want) {
+    if (sameNumber(got, want)) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << gotExpression << ": got " << describeNumber(got) << ", want " << describeNumber(want);
 }

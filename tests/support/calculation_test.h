@@ -1,6 +1,7 @@
-// The base of every test class. QtTest calls initMain before it creates the
+// The base of every QtTest class. QtTest calls initMain before it creates the
 // application object, so each test program runs in the float state the
-// program itself starts with.
+// program itself starts with (the core's GoogleTest programs get it from
+// tests/core/calculation_main.cpp).
 #pragma once
 
 #include <QObject>

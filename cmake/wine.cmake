@@ -1,0 +1,24 @@
+# Tests of the Windows build run under Wine when CMAKE_CROSSCOMPILING_EMULATOR
+# names it: in a private prefix inside the build folder, without Wine's debug
+# output and without the prompts to install Mono and Gecko. The prefix is made
+# once, by the wine_prefix test that every such test waits for.
+#
+#   tessaril_run_under_wine(TEST)
+
+if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
+  set(TESSARIL_WINE_ENVIRONMENT
+      WINEDEBUG=-all
+      WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix
+      "WINEDLLOVERRIDES=mscoree,mshtml=")
+  add_test(NAME wine_prefix
+           COMMAND ${CMAKE_COMMAND} -E env ${TESSARIL_WINE_ENVIRONMENT}
+                   ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
+  set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 600)
+endif()
+
+function(tessaril_run_under_wine test)
+  if(DEFINED TESSARIL_WINE_ENVIRONMENT)
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${TESSARIL_WINE_ENVIRONMENT}"
+                                            FIXTURES_REQUIRED wine_prefix)
+  endif()
+endfunction()
