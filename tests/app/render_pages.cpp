@@ -17,6 +17,7 @@
 
 #include "app/clock.h"
 #include "app/clock_panel.h"
+#include "app/desktop_integration.h"
 #include "app/main_window.h"
 #include "app/page_tabs.h"
 #include "core/float_state.h"
@@ -80,6 +81,7 @@ long differingPixels(const QImage& a, const QImage& b) {
 int main(int argc, char* argv[]) {
     tessaril::setCalculationFloatState();
     QApplication app(argc, argv);
+    tessaril::integrateWithDesktop(app);
     const QStringList arguments = QApplication::arguments().mid(1);
     const bool compare = arguments.value(0) == "--compare";
     const QString folder = arguments.value(compare ? 1 : 0, ".");
