@@ -12,8 +12,9 @@ FocusCycle::FocusCycle(const QWidget& window, std::span<const char* const> order
         if (!named.contains(control->objectName())) named.insert(control->objectName(), control);
     }
     for (const char* name : order) {
-        if (QWidget* control = named.value(QString::fromUtf8(name)))
+        if (QWidget* control = named.value(QString::fromUtf8(name))) {
             controls_.emplace_back(control);
+        }
     }
 }
 
