@@ -1,12 +1,18 @@
 #include "controls/focus_cycle.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace tessaril {
 FocusCycle::FocusCycle(const QWidget& window, std::span<const char* const> order)
     : window_(&window) {
+    // One walk over the window's controls rather than one search per name.
+    QHash<QString, QWidget*> named;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!named.contains(control->objectName())) named.insert(control->objectName(), control);
+    }
     for (const char* name : order) {
-        if (auto* control = window.findChild<QWidget*>(QString::fromUtf8(name))) {
+        if (QWidget* control = named.value(QString::fromUtf8(name))) {
             controls_.emplace_back(control);
         }
     }

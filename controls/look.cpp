@@ -3,21 +3,27 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QRawFont>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
+
+#include "controls/bitmap_strikes.h"
 
 namespace tessaril {
 
 namespace {
 
-// The families that stand for "宋体", in order of preference, as far as they
-// are installed. AR PL UMing, which the package depends on, comes before the
-// other CJK serif faces, whose larger glyphs the fixed layout has no room for.
-// Worked out once from the font database's list of families, so that fonts
-// carry no family the matcher would look for in vain, each time a control
-// first lays out its text.
-const QStringList& songFamilies() {
-    static const QStringList families = [] {
+constexpr int kGuiPixelSize = 12;
+
+// The family that stands for "宋体": the first of its stand-ins, in order of
+// preference, that is installed, worked out once from the font database's
+// list of families. AR PL UMing, which the package depends on, comes before
+// the other CJK serif faces, whose larger glyphs the fixed layout has no room
+// for. Fonts name this family alone, so Qt looks for other faces only when a
+// glyph is missing, not for every size and weight it loads.
+const QString& songFamily() {
+    static const QString family = [] {
         const QStringList wanted{QStringLiteral("宋体"),
                                  QStringLiteral("SimSun"),
                                  QStringLiteral("NSimSun"),
@@ -27,27 +33,47 @@ const QStringList& songFamilies() {
                                  QStringLiteral("Source Han Serif SC"),
                                  QStringLiteral("AR PL UKai CN")};
         const QStringList available = QFontDatabase::families();
-        QStringList installed;
-        for (const QString& family : wanted) {
-            if (available.contains(family)) installed << family;
-        }
-        return installed.isEmpty() ? wanted : installed;
+        const auto installed = std::ranges::find_if(
+            wanted, [&available](const QString& name) { return available.contains(name); });
+        return installed != wanted.end() ? *installed : wanted.front();
     }();
-    return families;
+    return family;
 }
 
-}  // namespace
-
-QFont songFont(int pixelSize, bool bold) {
-    QFont font;
-    font.setFamilies(songFamilies());
+QFont plainSongFont(int pixelSize, bool bold) {
+    QFont font(songFamily());
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
 }
 
-QFont guiFont() { return songFont(12); }
+// The pixel sizes the Song family has 1-bit bitmaps for, read once through
+// the GUI font drawn unsmoothed: the same font engine the window then uses
+// when the family has a bitmap at that size.
+const QList<int>& songStrikes() {
+    static const QList<int> strikes = [] {
+        QFont font = plainSongFont(kGuiPixelSize, false);
+        font.setStyleStrategy(QFont::NoAntialias);
+        return oneBitStrikes(QRawFont::fromFont(font).fontTable("EBLC"));
+    }();
+    return strikes;
+}
+
+}  // namespace
+
+QFont songFont(int pixelSize, bool bold) {
+    QFont font = plainSongFont(pixelSize, bold);
+    // Where the family has a bitmap for the size, unsmoothed text is drawn
+    // from it, sharper than smoothed outlines. On a scaled screen Qt draws
+    // every glyph from its outline, so there the text stays smoothed.
+    if (qFuzzyCompare(qGuiApp->devicePixelRatio(), 1.0) && songStrikes().contains(pixelSize)) {
+        font.setStyleStrategy(QFont::NoAntialias);
+    }
+    return font;
+}
+
+QFont guiFont() { return songFont(kGuiPixelSize); }
 
 QFont fontFor(FontSpec font) {
     return font.guiFont ? guiFont() : songFont(font.pixelSize, font.bold);

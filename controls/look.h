@@ -11,7 +11,9 @@ class QWidget;
 
 namespace tessaril {
 
-// "宋体" at a pixel height, with CJK serif faces standing in where it is missing.
+// "宋体" at a pixel height, with a CJK serif face standing in where it is
+// missing. On an unscaled screen, text at a size the face has 1-bit bitmaps
+// for is drawn from them, unsmoothed.
 QFont songFont(int pixelSize, bool bold = false);
 // The desktop GUI font the fixed layout is drawn for: "宋体" 9 pt, that is 12 px.
 QFont guiFont();

@@ -1,5 +1,6 @@
 // The program belongs to its desktop entry, and the toolkit's own texts are
-// Chinese: a number box's right-click menu, opened as a user opens it.
+// Chinese, in the window's font: a number box's right-click menu, opened as a
+// user opens it.
 #include "app/desktop_integration.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 
 #include "app/main_window.h"
 #include "calculation_test.h"
+#include "controls/look.h"
 #include "pages/repeatability_page.h"
 
 namespace tessaril {
@@ -25,12 +27,12 @@ private slots:
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.example.Tessaril"));
     }
 
-    void rightClickMenuOfANumberBoxIsChinese_data() {
+    void rightClickMenuOfANumberBoxIsChineseInTheWindowsFont_data() {
         QTest::addColumn<bool>("result");
         QTest::newRow("input box") << false;
         QTest::newRow("result box") << true;
     }
-    void rightClickMenuOfANumberBoxIsChinese() {
+    void rightClickMenuOfANumberBoxIsChineseInTheWindowsFont() {
         QFETCH(bool, result);
         MainWindow window;
         window.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -48,6 +50,7 @@ private slots:
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
 
+        QCOMPARE(menu->font(), guiFont());
         QStringList texts;
         for (const QAction* action : menu->actions()) {
             // The text before the tab; the shortcut follows it.

@@ -4,9 +4,11 @@
 // and window.png (page 0 with six readings worked out, cut to the controls, for
 // the README).
 //
-//   tessaril_render_pages [DIR]            writes the pictures into DIR (default .)
-//   tessaril_render_pages --compare DIR    compares with the pictures in DIR and
-//                                          fails, naming each picture that differs
+//   tessaril_render_pages [DIR]       writes the pictures into DIR (default .)
+//   tessaril_render_pages --compare DIR [SHOWN]
+//       compares with the pictures in DIR and fails, naming each picture that
+//       differs; with SHOWN, also writes each of those into SHOWN as the
+//       stored and the new picture side by side, and where they differ
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
@@ -17,11 +19,13 @@
 
 #include "app/clock.h"
 #include "app/clock_panel.h"
+#include "app/desktop_integration.h"
 #include "app/main_window.h"
 #include "app/page_tabs.h"
 #include "core/float_state.h"
 #include "pages/bottom_panel.h"
 #include "pages/repeatability_page.h"
+#include "picture_difference.h"
 
 namespace {
 
@@ -64,25 +68,16 @@ std::map<QString, QImage> render() {
     return pictures;
 }
 
-long differingPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return -1;
-    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
-    long count = 0;
-    for (int y = 0; y < left.height(); ++y) {
-        for (int x = 0; x < left.width(); ++x) count += left.pixel(x, y) != right.pixel(x, y);
-    }
-    return count;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
     tessaril::setCalculationFloatState();
     QApplication app(argc, argv);
+    tessaril::integrateWithDesktop(app);
     const QStringList arguments = QApplication::arguments().mid(1);
     const bool compare = arguments.value(0) == "--compare";
     const QString folder = arguments.value(compare ? 1 : 0, ".");
+    const QString shownFolder = compare ? arguments.value(2) : QString();
 
     int failures = 0;
     for (const auto& [name, picture] : render()) {
@@ -94,14 +89,22 @@ int main(int argc, char* argv[]) {
             }
             continue;
         }
-        const long differing = differingPixels(picture, QImage(path));
+        const QImage stored(path);
+        const long differing = tessaril::differingPixels(stored, picture);
         if (differing == 0) {
             std::printf("%s: the same pixels\n", qPrintable(name));
+            continue;
+        }
+        ++failures;
+        std::printf("%s: %s\n", qPrintable(name),
+                    differing < 0 ? "a different size, or missing"
+                                  : qPrintable(QString("%1 pixels differ").arg(differing)));
+        if (shownFolder.isEmpty()) continue;
+        const QString shown = shownFolder + "/" + name;
+        if (tessaril::sideBySide(stored, picture).save(shown)) {
+            std::printf("  side by side: %s\n", qPrintable(shown));
         } else {
-            std::printf("%s: %s\n", qPrintable(name),
-                        differing < 0 ? "a different size, or missing"
-                                      : qPrintable(QString("%1 pixels differ").arg(differing)));
-            ++failures;
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(shown));
         }
     }
     return failures == 0 ? 0 : 1;
