@@ -1,8 +1,6 @@
 // The Song font of the look: with another CJK family installed beside
 // AR PL UMing, the controls are still drawn with AR PL UMing, the face the
 // fixed layout is measured for.
-#include "controls/look.h"
-
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -10,6 +8,7 @@
 #include <QTest>
 
 #include "calculation_test.h"
+#include "controls/look.h"
 
 namespace tessaril {
 
