@@ -1,7 +1,8 @@
 # Tests of the Windows build run under Wine when CMAKE_CROSSCOMPILING_EMULATOR
 # names it: in a private prefix inside the build folder, without Wine's debug
-# output and without the prompts to install Mono and Gecko. The prefix is made
-# once, by the wine_prefix test that every such test waits for.
+# output and without the prompts to install Mono and Gecko. The prefix is made,
+# with the Song face the window is laid out for among its fonts, by the
+# wine_prefix test that every such test waits for.
 #
 #   tessaril_run_under_wine(TEST)
 
@@ -12,7 +13,9 @@ if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
       "WINEDLLOVERRIDES=mscoree,mshtml=")
   add_test(NAME wine_prefix
            COMMAND ${CMAKE_COMMAND} -E env ${TESSARIL_WINE_ENVIRONMENT}
-                   ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
+                   ${CMAKE_COMMAND} -DWINE=${CMAKE_CROSSCOMPILING_EMULATOR}
+                   -DFONTS=/usr/share/fonts/truetype/arphic/uming.ttc
+                   -P ${CMAKE_CURRENT_LIST_DIR}/wine-prefix.cmake)
   set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 600)
 endif()
 
