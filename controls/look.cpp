@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QRawFont>
 #include <QStringList>
@@ -60,14 +61,24 @@ const QList<int>& songStrikes() {
     return strikes;
 }
 
+// Whether text is drawn by Qt's FreeType engine: on every platform but the
+// native Windows one (the tests' offscreen platform on Windows included).
+bool drawsFontBitmaps() {
+    static const bool freeType = QGuiApplication::platformName() != QLatin1String("windows");
+    return freeType;
+}
+
 }  // namespace
 
 QFont songFont(int pixelSize, bool bold) {
     QFont font = plainSongFont(pixelSize, bold);
     // Where the family has a bitmap for the size, unsmoothed text is drawn
     // from it, sharper than smoothed outlines. On a scaled screen Qt draws
-    // every glyph from its outline, so there the text stays smoothed.
-    if (qFuzzyCompare(qGuiApp->devicePixelRatio(), 1.0) && songStrikes().contains(pixelSize)) {
+    // every glyph from its outline, so there the text stays smoothed. Only
+    // Qt's FreeType engine draws the bitmaps; the native Windows engine drew
+    // unsmoothed text broken, so there it stays smoothed too.
+    if (drawsFontBitmaps() && qFuzzyCompare(qGuiApp->devicePixelRatio(), 1.0) &&
+        songStrikes().contains(pixelSize)) {
         font.setStyleStrategy(QFont::NoAntialias);
     }
     return font;
