@@ -12,10 +12,10 @@ foreach(var QT_SOURCE QT_VERSION DEST)
   endif()
 endforeach()
 set(here ${CMAKE_CURRENT_LIST_DIR})
-set(root ${here}/../..)
 file(MAKE_DIRECTORY ${DEST})
 
-configure_file(${root}/COPYING ${DEST}/COPYING.txt COPYONLY)
+# Tessaril's own licence, GPL-3.0-or-later, as every Debian system has it.
+configure_file(/usr/share/common-licenses/GPL-3 ${DEST}/COPYING.txt COPYONLY)
 # Qt is used under its GPL-3.0 option.
 configure_file(${QT_SOURCE}/LICENSES/GPL-3.0-only.txt ${DEST}/Qt-GPL-3.0.txt COPYONLY)
 configure_file(${QT_SOURCE}/LICENSES/Qt-GPL-exception-1.0.txt ${DEST}/Qt-GPL-exception-1.0.txt
