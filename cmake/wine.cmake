@@ -21,7 +21,7 @@ endif()
 
 function(tessaril_run_under_wine test)
   if(DEFINED TESSARIL_WINE_ENVIRONMENT)
-    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${TESSARIL_WINE_ENVIRONMENT}"
-                                            FIXTURES_REQUIRED wine_prefix)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${TESSARIL_WINE_ENVIRONMENT})
+    set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED wine_prefix)
   endif()
 endfunction()

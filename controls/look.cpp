@@ -49,23 +49,20 @@ QFont plainSongFont(int pixelSize, bool bold) {
     return font;
 }
 
-// The pixel sizes the Song family has 1-bit bitmaps for, read once through
-// the GUI font drawn unsmoothed: the same font engine the window then uses
-// when the family has a bitmap at that size.
+// The pixel sizes at which text in the Song family is drawn from its 1-bit
+// bitmaps when unsmoothed, read once through the GUI font drawn unsmoothed: the
+// same font engine the window then uses. Only Qt's FreeType engine draws the
+// bitmaps; the native Windows engine drew unsmoothed text broken, so there the
+// list is empty and all text stays smoothed (the tests' offscreen platform on
+// Windows draws with FreeType).
 const QList<int>& songStrikes() {
     static const QList<int> strikes = [] {
+        if (QGuiApplication::platformName() == QLatin1String("windows")) return QList<int>{};
         QFont font = plainSongFont(kGuiPixelSize, false);
         font.setStyleStrategy(QFont::NoAntialias);
         return oneBitStrikes(QRawFont::fromFont(font).fontTable("EBLC"));
     }();
     return strikes;
-}
-
-// Whether text is drawn by Qt's FreeType engine: on every platform but the
-// native Windows one (the tests' offscreen platform on Windows included).
-bool drawsFontBitmaps() {
-    static const bool freeType = QGuiApplication::platformName() != QLatin1String("windows");
-    return freeType;
 }
 
 }  // namespace
@@ -74,11 +71,8 @@ QFont songFont(int pixelSize, bool bold) {
     QFont font = plainSongFont(pixelSize, bold);
     // Where the family has a bitmap for the size, unsmoothed text is drawn
     // from it, sharper than smoothed outlines. On a scaled screen Qt draws
-    // every glyph from its outline, so there the text stays smoothed. Only
-    // Qt's FreeType engine draws the bitmaps; the native Windows engine drew
-    // unsmoothed text broken, so there it stays smoothed too.
-    if (drawsFontBitmaps() && qFuzzyCompare(qGuiApp->devicePixelRatio(), 1.0) &&
-        songStrikes().contains(pixelSize)) {
+    // every glyph from its outline, so there the text stays smoothed.
+    if (qFuzzyCompare(qGuiApp->devicePixelRatio(), 1.0) && songStrikes().contains(pixelSize)) {
         font.setStyleStrategy(QFont::NoAntialias);
     }
     return font;
