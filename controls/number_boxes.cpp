@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QValidator>
 #include <algorithm>
 #include <iterator>
 #include <limits>
@@ -50,11 +51,47 @@ QString keepDecimalCharacters(const QString& typed) {
     return kept;
 }
 
+// Every text that enters an input box, however it comes, passes here: a
+// zero-width space, direction mark, soft hyphen or byte-order mark from a web
+// page or a PDF would otherwise split or hide a number the box still shows
+// whole. The typed filter never lets them in; this catches pastes and drops.
+class InvisibleCharacterFilter : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& cursor) const override {
+        QString kept;
+        int keptBeforeCursor = cursor;
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype width =
+                (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                    ? 2
+                    : 1;
+            const char32_t code =
+                width == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+            if (QChar::category(code) == QChar::Other_Format) {
+                if (i < cursor) keptBeforeCursor -= static_cast<int>(width);
+            } else {
+                kept.append(QStringView(text).sliced(i, width));
+            }
+            i += width;
+        }
+        if (kept.size() != text.size()) {
+            text = kept;
+            cursor = keptBeforeCursor;
+        }
+        return Acceptable;
+    }
+};
+
 std::string boxText(const QLineEdit& box) { return box.text().toStdString(); }
 
 }  // namespace
 
-InputBox::InputBox(QWidget* parent) : QLineEdit(parent) { setUpNumberBox(*this, Qt::white); }
+InputBox::InputBox(QWidget* parent) : QLineEdit(parent) {
+    setUpNumberBox(*this, Qt::white);
+    setValidator(new InvisibleCharacterFilter(this));
+}
 
 void InputBox::keyPressEvent(QKeyEvent* event) {
     if (passesDecimalFilter(event->text())) {

@@ -11,7 +11,9 @@ class QLabel;
 namespace tessaril {
 
 // White, bold, centred edit box that lets through only digits, "-" and "."
-// when typed, with or without modifier keys (pasted text is not filtered).
+// when typed, with or without modifier keys. Pasted, dropped and
+// middle-clicked text keeps every character that shows and loses those that
+// show nothing (Unicode format characters), so the box reads what it shows.
 class InputBox : public QLineEdit {
     Q_OBJECT
 public:

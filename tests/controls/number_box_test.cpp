@@ -1,11 +1,14 @@
-// The number boxes: what typing lets through, pastes, very long pastes, and
+// The number boxes: what typing lets through, pastes and drops, very long pastes, and
 // the read-only result boxes.
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -240,6 +243,62 @@ private slots:
         paste(*input_, "1e5");
         QCOMPARE(input_->text(), "1e5");
         QCOMPARE(readBoxNumber(*input_), 100000.0);
+    }
+
+    // Characters that show nothing, as text copied from web pages, PDFs and
+    // word processors brings them, go; the box reads the number it shows.
+    void pastedOrDroppedInvisibleCharactersAreDropped_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("number");
+        const auto between = [](char32_t c) { return "1" + QString::fromUcs4(&c, 1) + "5"; };
+        for (const auto& [name, code] : std::initializer_list<std::pair<const char*, char32_t>>{
+                 {"zero-width space", 0x200B},
+                 {"zero-width non-joiner", 0x200C},
+                 {"zero-width joiner", 0x200D},
+                 {"left-to-right mark", 0x200E},
+                 {"right-to-left mark", 0x200F},
+                 {"left-to-right embedding", 0x202A},
+                 {"right-to-left override", 0x202E},
+                 {"first strong isolate", 0x2068},
+                 {"word joiner", 0x2060},
+                 {"soft hyphen", 0x00AD},
+                 {"byte-order mark", 0xFEFF},
+                 {"arabic letter mark", 0x061C},
+                 {"tag letter (outside the BMP)", 0xE0041}}) {
+            QTest::newRow(name) << between(code) << "15" << 15.0;
+        }
+        QTest::newRow("mark before a minus") << QString::fromUtf16(u"\u200E-5") << "-5" << -5.0;
+        QTest::newRow("soft hyphen in 50") << QString::fromUtf16(u"5\u00AD0") << "50" << 50.0;
+        QTest::newRow("several, and visible letters kept")
+            << QString::fromUtf16(u"\uFEFF1\u200B2e\u200D3\u2060") << "12e3" << 12000.0;
+    }
+    void pastedOrDroppedInvisibleCharactersAreDropped() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(double, number);
+        paste(*input_, text);
+        QCOMPARE(input_->text(), shown);
+        QCOMPARE(readBoxNumber(*input_), number);
+
+        input_->clear();
+        QMimeData dragged;
+        dragged.setText(text);
+        // A drop lands where a drag has entered.
+        const QPoint centre = input_->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(input_, &enter);
+        QDropEvent drop(centre, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(input_, &drop);
+        QCOMPARE(input_->text(), shown);
+    }
+
+    void pastedInvisibleCharacterKeepsTheCaretInPlace() {
+        paste(*input_, "12");
+        input_->setCursorPosition(1);
+        paste(*input_, QString::fromUtf16(u"\u200B3\u200B"));
+        QCOMPARE(input_->text(), "132");
+        QCOMPARE(input_->cursorPosition(), 2);
     }
 
     void longPasteReadsAsItsNumberPrefix_data() {
