@@ -1,7 +1,9 @@
 #include "core/formulas.h"
 
+#include <array>
 #include <vector>
 
+#include "core/exact_sum.h"
 #include "core/extended_precision.h"
 #include "core/numbers.h"
 
@@ -22,12 +24,11 @@ std::vector<double> enteredValues(std::span<const Reading> readings) {
     return values;
 }
 
-// Summed left to right and rounded once.
-double sumOf(const std::vector<double>& values) {
-    Extended sum = 0;
-    for (const double value : values) sum += value;
-    return rounded(sum);
-}
+// Rounded once from the exact sum: carried in a long double, a sum would keep
+// only as many bits as the processor's long double has, and a reading far
+// smaller than the others could then tip the result on one processor and not
+// on another.
+double sumOf(const std::vector<double>& values) { return correctlyRoundedSum(values); }
 
 }  // namespace
 
@@ -62,7 +63,7 @@ ZeroAndSpanDrift zeroSpanDrift(double z0, double zi, double s0, double si, doubl
     const double zeroDrift = rounded(Extended{zeroOfRange} * 100);
 
     const double startSpan = rounded(Extended{s0} - z0);
-    const double spanChange = rounded(Extended{si} - zi - startSpan);
+    const double spanChange = correctlyRoundedSum(std::array{si, -zi, -startSpan});
     const double spanOfRange = rounded(Extended{spanChange} / range);
     return {zeroDrift, rounded(Extended{spanOfRange} * 100)};
 }

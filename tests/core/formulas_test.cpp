@@ -53,6 +53,12 @@ const RepeatabilityCase kRepeatabilities[] = {
     {"one reading", {"7", "", "", "", "", ""}, "7.00", "-1.#IND"},
     {"all empty", {"", "", "", "", "", ""}, "-1.#IND", "-1.#IND"},
     {"zero mean", {"-5", "5", "", "", "", ""}, "0.00", "1.#INF"},
+    // The exact sum of the readings lies a hair above a tie between two
+    // doubles; a sum carried in 64 bits lost the hair and showed 198229.97.
+    {"a tiny reading tips the mean",
+     {"", "264306.8", "264309.6", "0.000000000000000000001", "264303.5", ""},
+     "198229.98",
+     "66.67"},
 };
 
 struct IndicationErrorCase {
@@ -88,6 +94,13 @@ const ZeroSpanDriftCase kZeroSpanDrifts[] = {
     {"both down", {"1.2", "1.0", "60", "59.5", "200"}, "-0.10", "-0.15"},
     {"all empty", {"", "", "", "", ""}, "-1.#IND", "-1.#IND"},
     {"empty range", {"0", "1", "50", "51", ""}, "1.#INF", "-1.#IND"},
+    // Si - Zi - (S0 - Z0) is -7207.6 exactly; carried in 64 bits, Zi was lost
+    // against Si and the drift showed 0.00.
+    {"span far above its change",
+     {"7212.4", "7207.6", "123456789012345678901234567890", "123456789012345678901234567890",
+      "55.1"},
+     "-8.71",
+     "-13080.94"},
 };
 
 struct SumAndMeanCase {
@@ -108,6 +121,11 @@ const SumAndMeanCase kSumsAndMeans[] = {
     {"zero readings count", {"0", "0", "", "", "", "", "", "", "", ""}, "0.00", "0.00"},
     {"one negative reading", {"-4", "", "", "", "", "", "", "", "", ""}, "-4.00", "-4.00"},
     {"none", Boxes(10, ""), "0.00", "-1.#IND"},
+    {"a tiny reading tips the sum",
+     {"479.00", "", "479.25", "-0.125", "", "", "479.28", "0.000000000000000000001", "479.26",
+      "479.03"},
+     "2395.70",
+     "342.24"},
 };
 
 struct LogBaseCase {
@@ -167,8 +185,8 @@ TEST(Formulas, SumAndMean) {
     }
 }
 
-// The readings are summed with a 64-bit significand and rounded once: summed in
-// doubles, each 1 would be lost against 1e16.
+// The readings' exact sum is rounded once: summed in doubles, each 1 would be
+// lost against 1e16.
 TEST(Formulas, SumIsRoundedOnce) {
     const std::vector<Reading> readings{1e16, 1.0, 1.0};
     EXPECT_EQ(static_cast<std::int64_t>(sumAndMean(readings).sum), std::int64_t{10000000000000002});
