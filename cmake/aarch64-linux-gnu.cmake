@@ -2,6 +2,12 @@
 # against Debian's arm64 packages installed beside the machine's own
 # (multiarch: libraries under /usr/lib/aarch64-linux-gnu). Qt's host tools
 # (moc, rcc) are the machine's own: QT_HOST_PATH=/usr.
+#
+# Under qemu-user the programs run with Debian's arm64 C library installed
+# beside the machine's own (/lib/ld-linux-aarch64.so.1). The cross compiler's
+# older copy in /usr/aarch64-linux-gnu (qemu's -L) hangs in pthread_create
+# under qemu 7.2, so only the core's tests, which start no thread, use it:
+# they then need no arm64 packages at all.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 
