@@ -14,15 +14,19 @@ namespace tessaril {
 void choosePlatform(int argc, char** argv) {
     bool validate = false;
     bool report = false;
+    bool helpOrVersion = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         validate = validate || argument == "--validate";
         report = report || argument == "--report" || argument.starts_with("--report=");
+        helpOrVersion = helpOrVersion || argument == "--help" || argument == "-h" ||
+                        argument == "-?" || argument == "--help-all" || argument == "--version" ||
+                        argument == "-v";
     }
-    if (!validate) return;
-    attachToConsole();
-    // The window is never shown from a shell, so nothing is lost offscreen.
-    if (report || !displayReachable()) {
+    if (validate || helpOrVersion) attachToConsole();
+    // What answers in the shell never shows the window, so nothing is lost
+    // offscreen; any option given without a display is answered there too.
+    if (report || helpOrVersion || (argc > 1 && !displayReachable())) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         prepareOffscreen();
     }

@@ -12,9 +12,9 @@ struct CommandLine {
     QString report;  // --report FILE; empty when not given
 };
 
-// Before the application object exists: a validation started with --report
-// from a shell, or one with no display to reach, draws offscreen, so that it
-// runs the same over ssh as at the desk.
+// Before the application object exists: a validation started with --report,
+// --help, --version, or any option with no display to reach, draws
+// offscreen, so that it runs the same over ssh as at the desk.
 void choosePlatform(int argc, char** argv);
 
 // Prints the help or the version and exits when asked for, and exits with

@@ -81,6 +81,7 @@ QString caseTable(std::span<const CaseOutcome> outcomes) {
     return html + QStringLiteral("</table>");
 }
 
+// A first page to sign, with the outcome; the cases follow on pages of their own.
 QString recordHtml(const RunIdentity& run, std::span<const CaseOutcome> outcomes) {
     return QStringLiteral(
                "<h2 align='center'>计算软件确认记录<br>"
@@ -90,15 +91,16 @@ QString recordHtml(const RunIdentity& run, std::span<const CaseOutcome> outcomes
                "Reference cases typed into the program's own window on the computer being "
                "validated; each result compared character by character.</p>"
                "<h3>运行标识 Identification</h3>%1"
-               "<h3>用例 Cases</h3>%2"
                "<h3>结论 Outcome</h3><p><b>%3</b></p>"
+               "<p>各用例见后页 The cases follow.</p>"
                "<h3>签字 Signatures</h3>"
                "<table cellspacing='0' cellpadding='10' width='100%'>"
                "<tr><td>确认人 Validated by：________________</td>"
                "<td>日期 Date：________________</td></tr>"
                "<tr><td>审核人 Reviewed by：________________</td>"
                "<td>日期 Date：________________</td></tr>"
-               "</table>")
+               "</table>"
+               "<h3 style='page-break-before: always'>用例 Cases</h3>%2")
         .arg(identityTable(run), caseTable(outcomes), escaped(outcomeText(outcomes)));
 }
 
