@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -12,7 +13,7 @@ Written writeWhole(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         return {{}, file.errorString()};
     }
-    return {path, {}};
+    return {QFileInfo(path).absoluteFilePath(), {}};
 }
 
 Written writeNewDated(const QString& folder, const QString& stem, QDate date,
