@@ -4,7 +4,6 @@
 
 #include "app/command_line.h"
 #include "app/desktop_integration.h"
-#include "app/display.h"
 #include "app/main_window.h"
 #include "app/validation_run.h"
 #include "core/float_state.h"
@@ -18,12 +17,12 @@ int main(int argc, char* argv[]) {
     tessaril::integrateWithDesktop(app);
     const tessaril::CommandLine commandLine = tessaril::parseCommandLine(QApplication::arguments());
     if (commandLine.validate) {
+        // Started from the desktop's menu: no record named, and a display to show on.
+        const bool fromDesktop =
+            commandLine.report.isEmpty() && QGuiApplication::platformName() != u"offscreen";
         QTextStream console(stdout);
-        return tessaril::runValidation(
-            tessaril::referenceCases(),
-            {commandLine.report, commandLine.report.isEmpty() && tessaril::displayReachable() &&
-                                     QGuiApplication::platformName() != u"offscreen"},
-            console);
+        return tessaril::runValidation(tessaril::referenceCases(),
+                                       {commandLine.report, fromDesktop}, console);
     }
     auto* window = new tessaril::MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
