@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <QByteArray>
 #include <QtGlobal>
 #include <cstdio>
 
