@@ -24,21 +24,17 @@ Written writeNewDated(const QString& folder, const QString& stem, QDate date,
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
         return {{}, file.errorString()};
     }
-    file.close();
     const QString base = stem + u' ' + date.toString(Qt::ISODate);
-    for (int copy = 1; copy < 1000; ++copy) {
-        const QString name = copy == 1 ? base + QStringLiteral(".pdf")
-                                       : QStringLiteral("%1 (%2).pdf").arg(base).arg(copy);
-        const QString path = dir.filePath(name);
-        // Renaming never replaces an existing file, so two runs cannot take
-        // the same name; the temporary file is then gone.
-        if (QFile::rename(file.fileName(), path)) {
-            file.setAutoRemove(false);
-            return {path, {}};
-        }
-        if (!QFile::exists(path)) return {{}, QStringLiteral("cannot write ") + path};
+    QString path = dir.filePath(base + QStringLiteral(".pdf"));
+    for (int copy = 2; QFile::exists(path); ++copy) {
+        path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(copy));
     }
-    return {{}, QStringLiteral("too many records dated ") + date.toString(Qt::ISODate)};
+    // The file's own rename lets go of it first, as Windows renames no open
+    // file. It never replaces an existing file: should another run take the
+    // name meanwhile, this one fails rather than overwrite.
+    if (!file.rename(path)) return {{}, QStringLiteral("cannot write ") + path};
+    file.setAutoRemove(false);
+    return {QFileInfo(path).absoluteFilePath(), {}};
 }
 
 }  // namespace tessaril
