@@ -62,6 +62,7 @@ Section "Tessaril"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\${SHORTCUT_NAME}.lnk" "$INSTDIR\tessaril.exe" "" "$INSTDIR\tessaril.exe" 0
+  CreateShortcut "$SMPROGRAMS\Tessaril 软件确认.lnk" "$INSTDIR\tessaril.exe" "--validate" "$INSTDIR\tessaril.exe" 0
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${SHORTCUT_NAME}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\tessaril.exe,0"
@@ -81,6 +82,7 @@ SectionEnd
 ; loses nothing else.
 Section "Uninstall"
   Delete "$SMPROGRAMS\${SHORTCUT_NAME}.lnk"
+  Delete "$SMPROGRAMS\Tessaril 软件确认.lnk"
   Delete "$INSTDIR\tessaril.exe"
   Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\licences\*.txt"

@@ -1,0 +1,17 @@
+#include <QtGlobal>
+
+#include "app/display.h"
+
+namespace tessaril {
+
+bool displayReachable() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Fonts come from fontconfig as on the desktop.
+void prepareOffscreen() {}
+
+void attachToConsole() {}
+
+}  // namespace tessaril

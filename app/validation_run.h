@@ -1,0 +1,33 @@
+// `tessaril --validate`: builds the real main window without showing it,
+// checks the reference cases in it and writes the validation record.
+#pragma once
+
+#include <QString>
+#include <span>
+
+#include "core/reference_cases.h"
+
+class QTextStream;
+
+namespace tessaril {
+
+// Exit statuses of a validation.
+enum ValidationStatus : int {
+    kAllMatch = 0,
+    kSomeDiffer = 1,
+    kCannotRun = 2,  // or cannot write the record; then no file is left behind
+};
+
+struct ValidationRequest {
+    // Where the record goes; empty: a new dated file in the Documents folder.
+    QString reportPath;
+    // Open the record with the desktop's viewer and show the outcome in a
+    // message, as when started from the desktop's menu.
+    bool tellUser = false;
+};
+
+// Names the record, the outcome and each case that differs on console.
+int runValidation(std::span<const ReferenceCase> cases, const ValidationRequest& request,
+                  QTextStream& console);
+
+}  // namespace tessaril

@@ -1,0 +1,43 @@
+// Cases with known answers for every calculation the window offers, each
+// naming where its expected texts come from (published reference data,
+// mathematical tables, or a hand derivation in docs/validation-cases.md).
+// `tessaril --validate` types them into the window and compares.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace tessaril {
+
+// One per "计算" button.
+enum class Calculation {
+    Repeatability,
+    IndicationError,
+    ZeroSpanDrift,
+    SumAndMean,
+    Power,
+    SquareRoot,
+    NaturalLog,
+    NaturalAntilog,
+    LogBase,
+};
+
+inline constexpr std::size_t kMostInputs = 10;
+inline constexpr std::size_t kMostResults = 2;
+
+struct ReferenceCase {
+    std::string_view id;  // short and stable: the record and the console name a case by it
+    Calculation calculation;
+    // The input boxes' texts as a user types them, in the calculator's box
+    // order; boxes past the end stay blank.
+    std::array<std::string_view, kMostInputs> inputs;
+    // What each result box must show, character for character, in box order.
+    std::array<std::string_view, kMostResults> expected;
+    std::string_view source;  // where the expected texts come from
+};
+
+std::span<const ReferenceCase> referenceCases();
+
+}  // namespace tessaril
