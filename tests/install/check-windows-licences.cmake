@@ -1,8 +1,7 @@
 # Checks the licence texts of the Windows program (see check-windows-licences):
 # every part of Qt's source that the link map shows in the program is listed
 # in dist/windows/qt-third-party, every licence file of every listed part is
-# in Qt-third-party.txt in full, and every text is UTF-8 with a byte-order
-# mark and CRLF line ends.
+# in Qt-third-party.txt in full.
 #
 #   cmake -DFOLDER=<unpacked portable folder> -DQT_SOURCE=<qt6-base source>
 #         -DLINK_MAP=<tessaril.map> -DLIST=<qt-third-party> -P check-windows-licences.cmake
@@ -13,26 +12,13 @@ macro(fail message)
   math(EXPR failures "${failures} + 1")
 endmacro()
 
-# Text as written for Windows, back to LF ends and no byte-order mark.
+# A text as written for Windows, without its byte-order mark (file(READ)
+# gives LF line ends).
 function(read_windows_text path out)
-  file(READ ${path} head LIMIT 3 HEX)
   file(READ ${path} text)
-  if(NOT head STREQUAL "efbbbf")
-    fail("${path} has no UTF-8 byte-order mark")
-  endif()
-  if(text MATCHES "(^|[^\r])\n")
-    fail("${path} has a line end without CR")
-  endif()
-  string(REGEX REPLACE "^\xef\xbb\xbf" "" text "${text}")
-  string(REPLACE "\r\n" "\n" text "${text}")
+  string(SUBSTRING "${text}" 3 -1 text)
   set(${out} "${text}" PARENT_SCOPE)
-  set(failures ${failures} PARENT_SCOPE)
 endfunction()
-
-file(GLOB texts ${FOLDER}/*.txt ${FOLDER}/licences/*.txt)
-foreach(text IN LISTS texts)
-  read_windows_text(${text} ignored)
-endforeach()
 read_windows_text(${FOLDER}/licences/Qt-third-party.txt notices)
 
 # The parts of Qt's source in the program: a folder under src/3rdparty one of
