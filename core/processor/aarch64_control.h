@@ -21,6 +21,8 @@ inline std::uint64_t controlRegister() {
     return control;
 }
 
-inline void setControlRegister(std::uint64_t control) { asm volatile("msr fpcr, %0" : : "r"(control)); }
+inline void setControlRegister(std::uint64_t control) {
+    asm volatile("msr fpcr, %0" : : "r"(control));
+}
 
 }  // namespace tessaril::aarch64

@@ -11,8 +11,8 @@ namespace {
 
 // Traps on invalid, divide-by-zero and overflow (bits 8-10).
 constexpr std::uint64_t kTrapsOnInvalidDivideOverflow = 0x0700;
-constexpr std::uint64_t kCalculationFields = aarch64::kTrapEnables | aarch64::kRoundingField |
-                                              aarch64::kFlushToZero;
+constexpr std::uint64_t kCalculationFields =
+    aarch64::kTrapEnables | aarch64::kRoundingField | aarch64::kFlushToZero;
 
 }  // namespace
 
