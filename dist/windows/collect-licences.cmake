@@ -21,7 +21,26 @@ configure_file(${QT_SOURCE}/LICENSES/GPL-3.0-only.txt ${DEST}/Qt-GPL-3.0.txt COP
 configure_file(${QT_SOURCE}/LICENSES/Qt-GPL-exception-1.0.txt ${DEST}/Qt-GPL-exception-1.0.txt
                COPYONLY)
 
-# One attribution as a section of the notices.
+# Debian's copyright paragraph for the files under SOURCE_DIR (relative to
+# the source), or nothing.
+function(debian_paragraph source_dir out)
+  file(READ ${QT_SOURCE}/debian/copyright copyright)
+  string(FIND "${copyright}" " ${source_dir}/" at)
+  set(paragraph "")
+  if(at GREATER -1)
+    string(SUBSTRING "${copyright}" 0 ${at} before)
+    string(FIND "${before}" "\n\n" start REVERSE)
+    math(EXPR start "${start} + 2")
+    string(SUBSTRING "${copyright}" ${start} -1 rest)
+    string(FIND "${rest}" "\n\n" length)
+    string(SUBSTRING "${rest}" 0 ${length} paragraph)
+  endif()
+  set(${out} "${paragraph}" PARENT_SCOPE)
+endfunction()
+
+# One attribution as a section of the notices: its fields, then the text of
+# each licence file it names (LicenseFile, or the list LicenseFiles); where it
+# names none, Debian's copyright paragraph for its files.
 function(append_attribution json dir)
   set(section "")
   foreach(field Name QtUsage Version Copyright License)
@@ -30,10 +49,30 @@ function(append_attribution json dir)
       string(APPEND section "${field}: ${value}\n")
     endif()
   endforeach()
+  set(licence_files "")
   string(JSON licence_file ERROR_VARIABLE missing GET "${json}" LicenseFile)
   if(NOT missing AND NOT licence_file STREQUAL "")
+    list(APPEND licence_files ${licence_file})
+  endif()
+  string(JSON count ERROR_VARIABLE missing LENGTH "${json}" LicenseFiles)
+  if(NOT missing AND count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      string(JSON licence_file GET "${json}" LicenseFiles ${i})
+      list(APPEND licence_files ${licence_file})
+    endforeach()
+  endif()
+  foreach(licence_file IN LISTS licence_files)
     file(READ ${dir}/${licence_file} text)
     string(APPEND section "\n${text}")
+  endforeach()
+  if(NOT licence_files)
+    file(RELATIVE_PATH source_dir ${QT_SOURCE} ${dir})
+    debian_paragraph(${source_dir} paragraph)
+    if(paragraph STREQUAL "")
+      message(FATAL_ERROR "${dir}: no licence text for ${section}")
+    endif()
+    string(APPEND section "\nDebian's copyright file for these files:\n\n${paragraph}\n")
   endif()
   set_property(GLOBAL APPEND_STRING PROPERTY notices
                "================================================================\n${section}\n")

@@ -2,7 +2,11 @@
 ; Files, a Start-menu shortcut, and an uninstaller registered in Apps &
 ; features; Chinese texts, and silent with /S. scripts/package-windows runs
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=... -DPUBLISHER=... -DHOMEPAGE=...
-;            -DSTAGE=<portable folder> -DICON=<.ico> -DOUTFILE=<setup.exe> installer.nsi
+;            -DSTAGE=<portable folder> -DICON=<.ico> -DLICENCE_PAGE=<text>
+;            -DOUTFILE=<setup.exe> installer.nsi
+; An install over an earlier one replaces it in place. A running Tessaril is
+; asked to be closed first; silent, the installer and the uninstaller end
+; with exit code 2 instead.
 Unicode true
 ; 64-bit stubs: the installer runs where the program does.
 Target amd64-unicode
@@ -18,6 +22,8 @@ SetCompressor /SOLID lzma
 Name "${SHORTCUT_NAME}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
+; Where an earlier version went, so that it is upgraded there.
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 ManifestDPIAware true
 BrandingText "${PRODUCT} ${VERSION}"
@@ -34,7 +40,7 @@ VIAddVersionKey /LANG=2052 "LegalCopyright" "GPL-3.0-or-later"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !insertmacro MUI_PAGE_WELCOME
-!insertmacro MUI_PAGE_LICENSE "${STAGE}\licences\COPYING.txt"
+!insertmacro MUI_PAGE_LICENSE "${LICENCE_PAGE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\tessaril.exe"
@@ -42,6 +48,35 @@ VIAddVersionKey /LANG=2052 "LegalCopyright" "GPL-3.0-or-later"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "SimpChinese"
+
+; A file that cannot be written has no "ignore": a half-replaced program
+; would not run. The box's text names the buttons it has.
+AllowSkipFiles off
+LangString ^FileError_NoIgnore ${LANG_SIMPCHINESE} \
+  "无法写入文件：$\r$\n$\r$\n$0$\r$\n$\r$\n请关闭正在使用它的程序，然后点“重试”；点“取消”停止安装。"
+
+; Windows will not replace or delete the program file while Tessaril runs:
+; asks for it to be closed, or gives up with exit code 2 (silent: at once).
+!macro DEFINE_CLOSE_RUNNING prefix action
+Function ${prefix}CloseRunningTessaril
+  retry:
+  IfFileExists "$INSTDIR\tessaril.exe" 0 done
+  ClearErrors
+  FileOpen $0 "$INSTDIR\tessaril.exe" a
+  IfErrors running
+  FileClose $0
+  Goto done
+  running:
+  MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+    "Tessaril 正在运行。请先关闭 Tessaril 的所有窗口，然后点“重试”；点“取消”则退出${action}。" \
+    /SD IDCANCEL IDRETRY retry
+  SetErrorLevel 2
+  Abort "Tessaril 正在运行，${action}已取消。"
+  done:
+FunctionEnd
+!macroend
+!insertmacro DEFINE_CLOSE_RUNNING "" "安装"
+!insertmacro DEFINE_CLOSE_RUNNING "un." "卸载"
 
 Function .onInit
   SetRegView 64
@@ -54,6 +89,9 @@ Function un.onInit
 FunctionEnd
 
 Section "Tessaril"
+  Call CloseRunningTessaril
+  ; Texts an earlier version had and this one has not.
+  Delete "$INSTDIR\licences\*.txt"
   SetOutPath "$INSTDIR"
   File "${STAGE}\tessaril.exe"
   File "${STAGE}\README.txt"
@@ -76,6 +114,23 @@ Section "Tessaril"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
   SectionGetSize 0 $0
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+; The program's files go first; only once they are gone do the shortcut and
+; the Apps & features entry go too, so that a failed attempt can be repeated
+; and is never reported as done.
+Section "-un.Program files"
+  Call un.CloseRunningTessaril
+  Delete "$INSTDIR\tessaril.exe"
+  Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\licences\*.txt"
+  RMDir "$INSTDIR\licences"
+  ${If} ${FileExists} "$INSTDIR\tessaril.exe"
+  ${OrIf} ${FileExists} "$INSTDIR\README.txt"
+  ${OrIf} ${FileExists} "$INSTDIR\licences\*.txt"
+    SetErrorLevel 2
+    Abort "无法删除 $INSTDIR 中的程序文件，卸载未完成。"
+  ${EndIf}
 SectionEnd
 
 ; Removes only what the installer put there, so that a folder chosen by hand
