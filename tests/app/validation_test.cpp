@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -50,6 +51,15 @@ QString pdfText(const QString& path) {
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
+// Under qemu-user a program cannot start another (its clone flags are refused),
+// although the machine has pdftotext; anywhere else a failed start is a fault.
+bool canStartPrograms() {
+    QProcess probe;
+    probe.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
+    return probe.waitForStarted() ||
+           QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
 }  // namespace
 
 class ValidationTest : public tessaril::testing::CalculationTest {
@@ -86,7 +96,7 @@ private slots:
         QVERIFY2(consoleText.contains(u"WRONG-1") && consoleText.contains(u"WRONG-2"),
                  qPrintable(consoleText));
         QVERIFY2(!consoleText.contains(u"OK-1"), qPrintable(consoleText));
-        if (!kReadsPdf) return;
+        if (!kReadsPdf || !canStartPrograms()) return;
         const QString record = pdfText(path);
         QVERIFY2(record.contains(u"2 项不符合：WRONG-1、WRONG-2（共 3 项）"), qPrintable(record));
         QVERIFY(record.contains(u"不符合"));
@@ -102,6 +112,7 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("record.pdf")});
         if (!kReadsPdf) QSKIP("pdftotext is a tool of the build machine, not of Windows");
+        if (!canStartPrograms()) QSKIP("this emulator lets the test start no other program");
         const QString record = pdfText(path);
         QVERIFY2(!record.isEmpty(), "pdftotext read nothing");
         // Table cells may wrap, so words are looked for with the breaks taken out.
