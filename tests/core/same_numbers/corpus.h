@@ -10,21 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/reference_cases.h"
+
 namespace tessaril::same_numbers {
 
-// What a compute button works out, named as in the table file.
-enum class Calculation {
-    Repeatability,
-    IndicationError,
-    ZeroSpanDrift,
-    SumAndMean,
-    Power,
-    SquareRoot,
-    NaturalLog,
-    NaturalAntilog,
-    LogBase,
-};
-
+// One of the calculator's calculations (core/reference_cases.h), with the
+// name the table file gives it.
 struct CalculationInfo {
     Calculation calculation;
     std::string_view name;
