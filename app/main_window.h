@@ -5,14 +5,13 @@
 //             example repeatability_page::computeRepeatability;
 //   controls/ buildTable makes the row a PushButton and connects its clicked
 //             signal to that handler, called with this window;
-//   pages/    the handler reads its input boxes with readBoxReadings or
-//             readBoxNumbers (controls/number_boxes: readBoxReading,
-//             readBoxNumber, and so core's textToNumber);
-//   core/     a plain formula (repeatability, in core/formulas) computes the
-//             results from numbers alone;
-//   pages/    writeBoxFixed or writeBoxGeneral turns each result into text
-//             (core's numberToFixedText or numberToText) and writeBoxText
-//             puts it into its result box.
+//   pages/    the handler calls computeIn (pages/calculators), which reads
+//             the texts of the calculation's input boxes;
+//   core/     resultTexts (core/calculation) reads them as numbers
+//             (textToReading, textToNumber), computes with a plain formula
+//             (repeatability, in core/formulas) and turns each result into
+//             text (numberToFixedText or numberToText);
+//   pages/    computeIn puts each text into its result box with writeBoxText.
 // MainWindow itself only builds the tables, switches pages, runs the clock and
 // moves the focus along the page's focus order.
 #pragma once
@@ -33,7 +32,9 @@ public:
     static constexpr int kOuterWidth = 594;
     static constexpr int kOuterHeight = 518;
 
-    // Builds every control, hidden until shown; closing the window destroys it.
+    // Builds every control, hidden until shown. Closing it only hides it: the
+    // program's own window is made to be destroyed on closing in main, while
+    // one on the stack, as the validation's, stays.
     explicit MainWindow(QWidget* parent = nullptr);
 
     PageTabs& tabs() const { return *tabs_; }

@@ -1,5 +1,7 @@
-// Writing a record whole or not at all: the bytes go into a file beside the
-// target, which is renamed into place only once everything is written.
+// Writing a record whole or not at all, whichever path names it: the bytes go
+// into a new file beside the target, are synced to disk, and the file is
+// renamed into place only then. A new record gets the mode the user's umask
+// gives; a failure leaves no file and says why.
 #pragma once
 
 #include <QByteArray>
@@ -13,11 +15,14 @@ struct Written {
     QString error;  // why not, when nothing was
 };
 
-// Replaces a file already at path.
-Written writeWhole(const QString& path, const QByteArray& bytes);
+// Whether a file already at the path may be replaced: only one the user named.
+enum class Existing { Replace, Keep };
 
-// Into folder as "<stem> yyyy-MM-dd.pdf", or "<stem> yyyy-MM-dd (2).pdf" and
-// so on when that name is taken: an earlier file is never replaced.
+Written writeWhole(const QString& path, const QByteArray& bytes, Existing existing);
+
+// Into folder, made if need be, as "<stem> yyyy-MM-dd.pdf", or "<stem>
+// yyyy-MM-dd (2).pdf" and so on when that name is taken: an earlier file is
+// never replaced.
 Written writeNewDated(const QString& folder, const QString& stem, QDate date,
                       const QByteArray& bytes);
 

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QSysInfo>
+#include <cstdlib>
 
 #include "build_commit.h"
 
@@ -22,6 +23,15 @@ QString sha256Of(const QString& path) {
 
 }  // namespace
 
+QString isoDateTime(const QDateTime& moment) {
+    const int offset = moment.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    return moment.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + (offset < 0 ? u'-' : u'+') +
+           QStringLiteral("%1:%2")
+               .arg(minutes / 60, 2, 10, QChar(u'0'))
+               .arg(minutes % 60, 2, 10, QChar(u'0'));
+}
+
 RunIdentity thisRun() {
     const QString executable = QCoreApplication::applicationFilePath();
     return {
@@ -34,7 +44,7 @@ RunIdentity thisRun() {
                            QSysInfo::kernelType() + u' ' + QSysInfo::kernelVersion() + u')',
         .architecture = QSysInfo::currentCpuArchitecture(),
         .qtVersion = QString::fromLatin1(qVersion()),
-        .dateTime = QDateTime::currentDateTime().toString(Qt::ISODate),
+        .dateTime = isoDateTime(QDateTime::currentDateTime()),
     };
 }
 

@@ -1,6 +1,7 @@
 // What identifies the program that ran a validation and the machine it ran on.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 namespace tessaril {
@@ -14,8 +15,11 @@ struct RunIdentity {
     QString operatingSystem;
     QString architecture;
     QString qtVersion;
-    QString dateTime;  // local, with its offset from UTC
+    QString dateTime;  // local, with its offset from UTC (isoDateTime)
 };
+
+// ISO 8601 with the offset from UTC always written: "2026-12-13T13:52:28+08:00".
+QString isoDateTime(const QDateTime& moment);
 
 // Reads the program file once; its hash is empty if it cannot be read.
 RunIdentity thisRun();

@@ -9,7 +9,6 @@
 #include "app/page_tabs.h"
 #include "controls/number_boxes.h"
 #include "pages/calculators.h"
-#include "pages/page_tables.h"
 
 namespace tessaril {
 
@@ -38,42 +37,50 @@ void type(QLineEdit& box, const QString& text) {
     }
 }
 
+std::vector<std::string> utf8(const QStringList& texts) {
+    std::vector<std::string> converted;
+    for (const QString& text : texts) converted.push_back(text.toStdString());
+    return converted;
+}
+
 CaseOutcome check(MainWindow& window, const ReferenceCase& reference) {
     const Calculator& calculator = calculatorFor(reference.calculation);
-    window.tabs().setCurrentPage(calculator.page);
+    window.tabs().setCurrentPage(int(calculatorPage(reference.calculation)));
 
-    CaseOutcome outcome{&reference, {}, {}, true};
-    for (std::size_t i = 0; i < kMostInputs; ++i) {
-        const QString text = fromView(reference.inputs[i]);
-        if (i >= calculator.inputs.size()) {
-            // A text for a box the calculator does not have: the case is wrong.
-            if (!text.isEmpty()) outcome.matches = false;
-            continue;
-        }
+    CaseOutcome outcome{&reference, {}, {}, {}};
+    for (std::size_t i = 0; i < calculator.inputs.size(); ++i) {
         QLineEdit& box = boxNamed(window, calculator.inputs[i].name);
-        type(box, text);
-        outcome.typed << box.text();
-        if (box.text() != text) outcome.matches = false;
+        type(box, i < kMostInputs ? fromView(reference.inputs[i]) : QString());
+        outcome.shown << box.text();
     }
-
     for (const ResultBoxRow& result : calculator.results) boxNamed(window, result.name).clear();
-    auto* button = window.findChild<QAbstractButton*>(QString::fromUtf8(calculator.button->name));
-    if (button == nullptr) qFatal("No button named %s", calculator.button->name);
-    button->click();
-
-    const QStringList expected = expectedTexts(reference);
+    window.findChild<QAbstractButton*>(QString::fromUtf8(calculator.button->name))->click();
     for (const ResultBoxRow& result : calculator.results) {
         outcome.obtained << boxNamed(window, result.name).text();
     }
-    if (outcome.obtained != expected) outcome.matches = false;
-    // An expected text for a box the calculator does not have.
-    for (std::size_t i = calculator.results.size(); i < kMostResults; ++i) {
-        if (!reference.expected[i].empty()) outcome.matches = false;
-    }
+    outcome.differences = caseDifferences(reference, utf8(outcome.shown), utf8(outcome.obtained));
     return outcome;
 }
 
+// Adds the row's name to missing when window has no such control.
+template <typename Widget>
+void need(const QWidget& window, const RowBase& row, QStringList& missing) {
+    const QString name = QString::fromUtf8(row.name);
+    if (window.findChild<Widget*>(name) == nullptr && !missing.contains(name)) missing << name;
+}
+
 }  // namespace
+
+QStringList missingControls(const QWidget& window, std::span<const ReferenceCase> cases) {
+    QStringList missing;
+    for (const ReferenceCase& reference : cases) {
+        const Calculator& calculator = calculatorFor(reference.calculation);
+        for (const InputBoxRow& box : calculator.inputs) need<QLineEdit>(window, box, missing);
+        for (const ResultBoxRow& box : calculator.results) need<QLineEdit>(window, box, missing);
+        need<QAbstractButton>(window, *calculator.button, missing);
+    }
+    return missing;
+}
 
 std::vector<CaseOutcome> checkReferenceCases(MainWindow& window,
                                              std::span<const ReferenceCase> cases) {
@@ -82,44 +89,6 @@ std::vector<CaseOutcome> checkReferenceCases(MainWindow& window,
     for (const ReferenceCase& reference : cases) outcomes.push_back(check(window, reference));
     window.tabs().setCurrentPage(shownPage);
     return outcomes;
-}
-
-QString calculationName(Calculation calculation) {
-    const Calculator& calculator = calculatorFor(calculation);
-    const auto page = static_cast<std::size_t>(calculator.page);
-    QString name = QString::fromUtf8(calculationPages()[page]->tabText);
-    if (calculator.function != nullptr) {
-        name += QStringLiteral(" · ") + QString::fromUtf8(calculator.function);
-    }
-    return name;
-}
-
-QString inputsText(const ReferenceCase& reference) {
-    const Calculator& calculator = calculatorFor(reference.calculation);
-    QStringList parts;
-    for (std::size_t i = 0; i < calculator.inputs.size(); ++i) {
-        if (reference.inputs[i].empty()) continue;
-        parts << QString::fromUtf8(calculator.inputs[i].accessibleName) + u'=' +
-                     fromView(reference.inputs[i]);
-    }
-    return parts.isEmpty() ? QStringLiteral("（全部空白）") : parts.join(QStringLiteral(", "));
-}
-
-QStringList expectedTexts(const ReferenceCase& reference) {
-    QStringList texts;
-    const std::size_t count = calculatorFor(reference.calculation).results.size();
-    for (std::size_t i = 0; i < count && i < kMostResults; ++i) {
-        texts << fromView(reference.expected[i]);
-    }
-    return texts;
-}
-
-QStringList resultNames(Calculation calculation) {
-    QStringList names;
-    for (const ResultBoxRow& result : calculatorFor(calculation).results) {
-        names << QString::fromUtf8(result.accessibleName);
-    }
-    return names;
 }
 
 }  // namespace tessaril

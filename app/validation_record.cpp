@@ -7,7 +7,9 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "app/case_texts.h"
 #include "controls/look.h"
+#include "pages/calculators.h"
 
 namespace tessaril {
 
@@ -53,30 +55,28 @@ QString caseTable(std::span<const CaseOutcome> outcomes) {
         "<table cellspacing='0' cellpadding='3' border='1' width='100%'>"
         "<thead><tr>"
         "<th width='6%'>编号<br>No.</th><th width='12%'>页面<br>Page</th>"
-        "<th width='20%'>输入<br>Inputs</th><th width='18%'>预期<br>Expected</th>"
+        "<th width='20%'>键入<br>Typed</th><th width='18%'>预期<br>Expected</th>"
         "<th width='18%'>实得<br>Obtained</th><th width='8%'>结论<br>Result</th>"
         "<th width='18%'>预期值来源<br>Source of expected</th>"
         "</tr></thead>");
     for (const CaseOutcome& outcome : outcomes) {
         const ReferenceCase& reference = *outcome.reference;
-        const QStringList names = resultNames(reference.calculation);
-        QStringList expected = expectedTexts(reference);
-        QStringList obtained = outcome.obtained;
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            if (i < expected.size()) expected[i] = names[i] + u'：' + expected[i];
-            if (i < obtained.size()) obtained[i] = names[i] + u'：' + obtained[i];
-        }
         html +=
             QStringLiteral(
                 "<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td>"
                 "<td>%6</td><td>%7</td></tr>")
-                .arg(
-                    escaped(QString::fromUtf8(reference.id.data(), qsizetype(reference.id.size()))),
-                    escaped(calculationName(reference.calculation)), escaped(inputsText(reference)),
-                    lines(expected), lines(obtained),
-                    outcome.matches ? QStringLiteral("符合") : QStringLiteral("<b>不符合</b>"),
-                    escaped(QString::fromUtf8(reference.source.data(),
-                                              qsizetype(reference.source.size()))));
+                .arg(lines({caseId(reference)}), escaped(calculationName(reference.calculation)),
+                     lines(typedTexts(reference)), lines(expectedTexts(reference)),
+                     lines(obtainedTexts(outcome)),
+                     outcome.matches() ? QStringLiteral("符合") : QStringLiteral("<b>不符合</b>"),
+                     escaped(QString::fromUtf8(reference.source.data(),
+                                               qsizetype(reference.source.size()))));
+        if (!outcome.matches()) {
+            QStringList why;
+            for (const QString& sentence : reasons(outcome)) why << escaped(sentence);
+            html += QStringLiteral("<tr><td></td><td colspan='6'>原因 Why：%1</td></tr>")
+                        .arg(why.join(QStringLiteral("<br>")));
+        }
     }
     return html + QStringLiteral("</table>");
 }
@@ -109,10 +109,7 @@ QString recordHtml(const RunIdentity& run, std::span<const CaseOutcome> outcomes
 QString outcomeText(std::span<const CaseOutcome> outcomes) {
     QStringList failed;
     for (const CaseOutcome& outcome : outcomes) {
-        if (!outcome.matches) {
-            failed << QString::fromUtf8(outcome.reference->id.data(),
-                                        qsizetype(outcome.reference->id.size()));
-        }
+        if (!outcome.matches()) failed << caseId(*outcome.reference);
     }
     const auto total = qsizetype(outcomes.size());
     if (failed.isEmpty()) return QStringLiteral("%1 项全部符合").arg(total);

@@ -9,11 +9,13 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "app/case_texts.h"
 #include "app/main_window.h"
 #include "app/record_file.h"
 #include "app/run_identity.h"
 #include "app/validation.h"
 #include "app/validation_record.h"
+#include "pages/calculators.h"
 
 namespace tessaril {
 
@@ -21,50 +23,67 @@ namespace {
 
 constexpr auto kRecordStem = "Tessaril 软件确认记录";
 
-void reportDifferences(std::span<const CaseOutcome> outcomes, QTextStream& console) {
+// One line per case, what was typed and what the result boxes showed; for a
+// case that differs, a line per reason.
+void reportCases(std::span<const CaseOutcome> outcomes, QTextStream& console) {
+    const QString separator = QStringLiteral(", ");
     for (const CaseOutcome& outcome : outcomes) {
-        if (outcome.matches) continue;
         const ReferenceCase& reference = *outcome.reference;
-        console << "不符合 differs: "
-                << QString::fromUtf8(reference.id.data(), qsizetype(reference.id.size())) << " ("
-                << calculationName(reference.calculation) << "; " << inputsText(reference)
-                << "): 预期 expected \"" << expectedTexts(reference).join(QStringLiteral("\", \""))
-                << "\", 实得 obtained \"" << outcome.obtained.join(QStringLiteral("\", \""))
-                << "\"\n";
+        console << (outcome.matches() ? "符合 matches: " : "不符合 differs: ") << caseId(reference)
+                << " (" << calculationName(reference.calculation) << "): 键入 typed "
+                << typedTexts(reference).join(separator) << "; 实得 obtained "
+                << obtainedTexts(outcome).join(separator) << '\n';
+        for (const QString& reason : reasons(outcome))
+            console << "    原因 why: " << reason << '\n';
     }
 }
 
 Written writeRecord(const QByteArray& pdf, const QString& reportPath) {
-    if (!reportPath.isEmpty()) return writeWhole(reportPath, pdf);
+    if (!reportPath.isEmpty()) return writeWhole(reportPath, pdf, Existing::Replace);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty()) return {{}, QStringLiteral("no Documents folder")};
     return writeNewDated(documents, QString::fromUtf8(kRecordStem), QDate::currentDate(), pdf);
+}
+
+int cannotRun(const QString& message, const ValidationRequest& request, QTextStream& console) {
+    console << message << '\n';
+    console.flush();
+    if (request.tellUser) {
+        QMessageBox::critical(nullptr, QStringLiteral("Tessaril 软件确认"), message);
+    }
+    return kCannotRun;
 }
 
 }  // namespace
 
 int runValidation(std::span<const ReferenceCase> cases, const ValidationRequest& request,
                   QTextStream& console) {
-    std::vector<CaseOutcome> outcomes;
-    {
-        MainWindow window;
-        outcomes = checkReferenceCases(window, cases);
+    MainWindow window;
+    return validateIn(window, cases, request, console);
+}
+
+int validateIn(MainWindow& window, std::span<const ReferenceCase> cases,
+               const ValidationRequest& request, QTextStream& console) {
+    if (cases.empty()) {
+        return cannotRun(QStringLiteral("无参考用例，无从确认 No reference cases to check"),
+                         request, console);
     }
+    if (const QStringList missing = missingControls(window, cases); !missing.isEmpty()) {
+        return cannotRun(
+            QStringLiteral("窗口缺少控件 The window lacks: ") + missing.join(QStringLiteral(", ")),
+            request, console);
+    }
+    const std::vector<CaseOutcome> outcomes = checkReferenceCases(window, cases);
     const bool allMatch = std::ranges::all_of(outcomes, &CaseOutcome::matches);
     const QString outcome = outcomeText(outcomes);
-    reportDifferences(outcomes, console);
+    reportCases(outcomes, console);
 
     const Written written =
         writeRecord(validationRecordPdf(thisRun(), outcomes), request.reportPath);
     if (written.path.isEmpty()) {
-        const QString message =
-            QStringLiteral("无法写入确认记录 Cannot write the record: ") + written.error;
-        console << message << '\n';
-        console.flush();
-        if (request.tellUser) {
-            QMessageBox::critical(nullptr, QStringLiteral("Tessaril 软件确认"), message);
-        }
-        return kCannotRun;
+        return cannotRun(
+            QStringLiteral("无法写入确认记录 Cannot write the record: ") + written.error, request,
+            console);
     }
     console << "Tessaril 软件确认 validation: " << outcome << '\n'
             << "记录 Record: " << written.path << '\n';

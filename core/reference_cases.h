@@ -1,7 +1,8 @@
 // Cases with known answers for every calculation the window offers, each
 // naming where its expected texts come from (published reference data,
 // mathematical tables, or a hand derivation in docs/validation-cases.md).
-// `tessaril --validate` types them into the window and compares.
+// `tessaril --validate` types them into the window and compares; the core's
+// tests run them through resultTexts on every platform built for.
 #pragma once
 
 #include <array>
@@ -9,20 +10,9 @@
 #include <span>
 #include <string_view>
 
-namespace tessaril {
+#include "core/calculation.h"
 
-// One per "计算" button.
-enum class Calculation {
-    Repeatability,
-    IndicationError,
-    ZeroSpanDrift,
-    SumAndMean,
-    Power,
-    SquareRoot,
-    NaturalLog,
-    NaturalAntilog,
-    LogBase,
-};
+namespace tessaril {
 
 inline constexpr std::size_t kMostInputs = 10;
 inline constexpr std::size_t kMostResults = 2;

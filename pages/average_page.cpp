@@ -1,7 +1,7 @@
 #include "pages/average_page.h"
 
 #include "pages/bottom_panel.h"
-#include "pages/page_handlers.h"
+#include "pages/calculators.h"
 
 namespace tessaril::average_page {
 namespace {
@@ -74,11 +74,6 @@ const PageTable& page() {
     return kPage;
 }
 
-void computeSumAndMean(QWidget& window) {
-    const auto readings = readBoxReadings(window, kReadingBoxes);
-    const auto [sum, mean] = sumAndMean(readings);
-    writeBoxFixed(window, kSumBox, sum);
-    writeBoxFixed(window, kMeanBox, mean);
-}
+void computeSumAndMean(QWidget& window) { computeIn(window, Calculation::SumAndMean); }
 
 }  // namespace tessaril::average_page

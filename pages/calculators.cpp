@@ -1,16 +1,25 @@
 #include "pages/calculators.h"
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "controls/number_boxes.h"
 #include "pages/average_page.h"
 #include "pages/common_functions_page.h"
 #include "pages/indication_error_page.h"
+#include "pages/page_tables.h"
 #include "pages/repeatability_page.h"
 #include "pages/zero_span_drift_page.h"
 
 namespace tessaril {
 
 namespace {
+
+using enum Calculation;
 
 namespace repeatability = repeatability_page;
 namespace indication = indication_error_page;
@@ -40,28 +49,89 @@ constexpr std::span<const std::remove_cvref_t<decltype(row)>> one() {
 // In the order of Calculation.
 // clang-format off
 constexpr Calculator kCalculators[] = {
-    {0, nullptr, repeatability::kReadingBoxes, kRepeatabilityResults,
+    {Repeatability, repeatability::kReadingBoxes, kRepeatabilityResults,
      &repeatability::kComputeButton},
-    {1, nullptr, kIndicationInputs, kIndicationResults, &indication::kComputeButton},
-    {2, nullptr, kDriftInputs, kDriftResults, &drift::kComputeButton},
-    {3, nullptr, average::kReadingBoxes, kAverageResults, &average::kComputeButton},
-    {4, "求次方", kPowerInputs, one<functions::power::kResultBox>(),
-     &functions::power::kComputeButton},
-    {4, "求平方根", one<functions::square_root::kInputBox>(),
+    {IndicationError, kIndicationInputs, kIndicationResults, &indication::kComputeButton},
+    {ZeroSpanDrift, kDriftInputs, kDriftResults, &drift::kComputeButton},
+    {SumAndMean, average::kReadingBoxes, kAverageResults, &average::kComputeButton},
+    {Power, kPowerInputs, one<functions::power::kResultBox>(), &functions::power::kComputeButton},
+    {SquareRoot, one<functions::square_root::kInputBox>(),
      one<functions::square_root::kResultBox>(), &functions::square_root::kComputeButton},
-    {4, "求自然对数", one<functions::natural_log::kInputBox>(),
+    {NaturalLog, one<functions::natural_log::kInputBox>(),
      one<functions::natural_log::kResultBox>(), &functions::natural_log::kComputeButton},
-    {4, "求反自然对数", one<functions::natural_antilog::kInputBox>(),
+    {NaturalAntilog, one<functions::natural_antilog::kInputBox>(),
      one<functions::natural_antilog::kResultBox>(), &functions::natural_antilog::kComputeButton},
-    {4, "求通用对数", kLogBaseInputs, one<functions::log_base::kResultBox>(),
+    {LogBase, kLogBaseInputs, one<functions::log_base::kResultBox>(),
      &functions::log_base::kComputeButton},
 };
 // clang-format on
+
+// Every calculation once, in its place, with the boxes the core reads and writes.
+static_assert(std::size(kCalculators) == kCalculationCount);
+static_assert(std::ranges::all_of(kCalculations, [](Calculation calculation) {
+    const Calculator& calculator = kCalculators[static_cast<std::size_t>(calculation)];
+    const BoxCounts boxes = boxCounts(calculation);
+    return calculator.calculation == calculation && calculator.inputs.size() == boxes.inputs &&
+           calculator.results.size() == boxes.results;
+}));
+
+std::string_view nameOf(const ControlRow& row) { return rowBase(row).name; }
+
+// The page's rows of one kind.
+template <typename Row>
+std::vector<const Row*> rowsOf(const PageTable& page) {
+    std::vector<const Row*> rows;
+    for (const ControlRow& row : page.rows) {
+        if (const auto* kind = std::get_if<Row>(&row)) rows.push_back(kind);
+    }
+    return rows;
+}
+
+const PageTable& pageOf(Calculation calculation) {
+    return *calculationPages()[calculatorPage(calculation)];
+}
 
 }  // namespace
 
 const Calculator& calculatorFor(Calculation calculation) {
     return kCalculators[static_cast<std::size_t>(calculation)];
+}
+
+std::size_t calculatorPage(Calculation calculation) {
+    const std::string_view button = calculatorFor(calculation).button->name;
+    const auto pages = calculationPages();
+    const auto found = std::ranges::find_if(pages, [button](const PageTable* page) {
+        return std::ranges::any_of(
+            page->rows, [button](const ControlRow& row) { return nameOf(row) == button; });
+    });
+    if (found == pages.end()) throw std::logic_error("a calculator's button is on no page");
+    return static_cast<std::size_t>(found - pages.begin());
+}
+
+QString calculationName(Calculation calculation) {
+    const PageTable& page = pageOf(calculation);
+    QString name = QString::fromUtf8(page.tabText);
+    if (rowsOf<ButtonRow>(page).size() < 2) return name;
+    // The group box title's first word: "求次方 Z＝X" names the calculator "求次方".
+    const std::string_view groupBox = calculatorFor(calculation).button->parent;
+    for (const GroupBoxRow* box : rowsOf<GroupBoxRow>(page)) {
+        if (box->name == groupBox) {
+            name += QStringLiteral(" · ") + QString::fromUtf8(box->title).section(u' ', 0, 0);
+        }
+    }
+    return name;
+}
+
+void computeIn(QWidget& window, Calculation calculation) {
+    const Calculator& calculator = calculatorFor(calculation);
+    std::vector<std::string> inputs;
+    for (const InputBoxRow& box : calculator.inputs) {
+        inputs.push_back(boxNamed(window, box.name).text().toStdString());
+    }
+    const std::vector<std::string> results = resultTexts(calculation, inputs);
+    for (std::size_t i = 0; i < calculator.results.size(); ++i) {
+        writeBoxText(boxNamed(window, calculator.results[i].name), results[i]);
+    }
 }
 
 }  // namespace tessaril

@@ -1,22 +1,34 @@
-// Each calculation as the window offers it: the page it sits on, the boxes it
-// reads and writes and the button that runs it, all rows of the page tables.
+// Each calculation as the window offers it: the boxes it reads and writes and
+// the button that runs it, all rows of the page tables; the page it sits on
+// and its name are read from those tables.
 #pragma once
 
+#include <QString>
 #include <span>
 
 #include "controls/control_rows.h"
-#include "core/reference_cases.h"
+#include "core/calculation.h"
 
 namespace tessaril {
 
 struct Calculator {
-    int page;              // index of its tab
-    const char* function;  // which calculator of the page, where it has several; else nullptr
-    std::span<const InputBoxRow> inputs;    // in the order the reference cases give texts
+    Calculation calculation;
+    std::span<const InputBoxRow> inputs;    // in the order of core's resultTexts
     std::span<const ResultBoxRow> results;  // likewise
     const ButtonRow* button;
 };
 
 const Calculator& calculatorFor(Calculation calculation);
+
+// The index of the tab whose table holds the calculator's button.
+std::size_t calculatorPage(Calculation calculation);
+
+// "页面名", or "页面名 · 计算器名" on a page of several calculators, each named
+// by the title of the group box its button sits in.
+QString calculationName(Calculation calculation);
+
+// The handlers' one step: reads the calculator's input boxes below window,
+// works out the result texts in the core and shows them in its result boxes.
+void computeIn(QWidget& window, Calculation calculation);
 
 }  // namespace tessaril

@@ -1,7 +1,7 @@
 #include "pages/common_functions_page.h"
 
 #include "pages/bottom_panel.h"
-#include "pages/page_handlers.h"
+#include "pages/calculators.h"
 
 namespace tessaril::common_functions_page {
 namespace {
@@ -87,10 +87,6 @@ constexpr const char* kFocusOrder[] = {
 };
 // clang-format on
 
-double readNumber(const QWidget& window, const InputBoxRow& box) {
-    return readBoxNumber(boxOf(window, box));
-}
-
 }  // namespace
 
 const PageTable& page() {
@@ -98,30 +94,14 @@ const PageTable& page() {
     return kPage;
 }
 
-void computePower(QWidget& window) {
-    const auto [x, y] = readBoxNumbers(window, std::array{power::kBaseBox, power::kExponentBox});
-    writeBoxGeneral(window, power::kResultBox, tessaril::power(x, y));
-}
+void computePower(QWidget& window) { computeIn(window, Calculation::Power); }
 
-void computeSquareRoot(QWidget& window) {
-    const double x = readNumber(window, square_root::kInputBox);
-    writeBoxGeneral(window, square_root::kResultBox, squareRoot(x));
-}
+void computeSquareRoot(QWidget& window) { computeIn(window, Calculation::SquareRoot); }
 
-void computeNaturalLog(QWidget& window) {
-    const double x = readNumber(window, natural_log::kInputBox);
-    writeBoxGeneral(window, natural_log::kResultBox, naturalLog(x));
-}
+void computeNaturalLog(QWidget& window) { computeIn(window, Calculation::NaturalLog); }
 
-void computeNaturalAntilog(QWidget& window) {
-    const double z = readNumber(window, natural_antilog::kInputBox);
-    writeBoxGeneral(window, natural_antilog::kResultBox, naturalAntilog(z));
-}
+void computeNaturalAntilog(QWidget& window) { computeIn(window, Calculation::NaturalAntilog); }
 
-void computeLogBase(QWidget& window) {
-    const auto [base, value] =
-        readBoxNumbers(window, std::array{log_base::kBaseBox, log_base::kValueBox});
-    writeBoxGeneral(window, log_base::kResultBox, logBase(base, value));
-}
+void computeLogBase(QWidget& window) { computeIn(window, Calculation::LogBase); }
 
 }  // namespace tessaril::common_functions_page

@@ -1,7 +1,7 @@
 #include "pages/indication_error_page.h"
 
 #include "pages/bottom_panel.h"
-#include "pages/page_handlers.h"
+#include "pages/calculators.h"
 
 namespace tessaril::indication_error_page {
 namespace {
@@ -58,13 +58,6 @@ const PageTable& page() {
     return kPage;
 }
 
-void computeIndicationError(QWidget& window) {
-    const auto readings = readBoxReadings(window, kReadingBoxes);
-    const auto [standardValue, range] =
-        readBoxNumbers(window, std::array{kStandardValueBox, kRangeBox});
-    const auto [mean, errorPercent] = indicationError(readings, standardValue, range);
-    writeBoxFixed(window, kMeanBox, mean);
-    writeBoxFixed(window, kErrorBox, errorPercent);
-}
+void computeIndicationError(QWidget& window) { computeIn(window, Calculation::IndicationError); }
 
 }  // namespace tessaril::indication_error_page

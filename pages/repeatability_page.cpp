@@ -1,7 +1,7 @@
 #include "pages/repeatability_page.h"
 
 #include "pages/bottom_panel.h"
-#include "pages/page_handlers.h"
+#include "pages/calculators.h"
 
 namespace tessaril::repeatability_page {
 namespace {
@@ -64,11 +64,6 @@ const PageTable& page() {
     return kPage;
 }
 
-void computeRepeatability(QWidget& window) {
-    const auto readings = readBoxReadings(window, kReadingBoxes);
-    const auto [mean, relativeDeviation] = repeatability(readings);
-    writeBoxFixed(window, kMeanBox, mean);
-    writeBoxFixed(window, kDeviationBox, relativeDeviation);
-}
+void computeRepeatability(QWidget& window) { computeIn(window, Calculation::Repeatability); }
 
 }  // namespace tessaril::repeatability_page

@@ -1,7 +1,7 @@
 #include "pages/zero_span_drift_page.h"
 
 #include "pages/bottom_panel.h"
-#include "pages/page_handlers.h"
+#include "pages/calculators.h"
 
 namespace tessaril::zero_span_drift_page {
 namespace {
@@ -60,12 +60,6 @@ const PageTable& page() {
     return kPage;
 }
 
-void computeZeroSpanDrift(QWidget& window) {
-    const auto [z0, zi, s0, si, range] = readBoxNumbers(
-        window, std::array{kZeroStartBox, kZeroEndBox, kSpanStartBox, kSpanEndBox, kRangeBox});
-    const auto [zeroDrift, spanDrift] = zeroSpanDrift(z0, zi, s0, si, range);
-    writeBoxFixed(window, kZeroDriftBox, zeroDrift);
-    writeBoxFixed(window, kSpanDriftBox, spanDrift);
-}
+void computeZeroSpanDrift(QWidget& window) { computeIn(window, Calculation::ZeroSpanDrift); }
 
 }  // namespace tessaril::zero_span_drift_page

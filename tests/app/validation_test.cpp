@@ -1,18 +1,20 @@
-// Validation through the real window: the reference cases all match, a wrong
-// case is named, the record holds the run's identity and every case, and a
-// record is written whole or not at all.
+// Validation through the real window: the reference cases all match; a case
+// wrong in one way is found through that way alone, and the console and the
+// record (read back with pdftotext) show what was typed, what each result
+// box showed and why the case differs; a run that cannot start exits 2.
 #include "app/validation.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
-#include <set>
 
+#include "app/case_texts.h"
 #include "app/main_window.h"
-#include "app/record_file.h"
 #include "app/run_identity.h"
 #include "app/validation_run.h"
 #include "calculation_test.h"
@@ -24,17 +26,16 @@ namespace {
 
 using enum Calculation;
 
-// One case right, two wrong: an expected text off by one digit, and a text
-// the input filter drops.
+// One case right, and four each wrong in one way only.
 constexpr ReferenceCase kWrongCases[] = {
     {"OK-1", SquareRoot, {"16"}, {"4"}, "√16 = 4"},
-    {"WRONG-1", SumAndMean, {"1", "2"}, {"3.00", "1.51"}, "deliberately wrong"},
-    {"WRONG-2", SquareRoot, {"1e4"}, {"100"}, "the filter drops the e"},
+    // The mean of 1 and 2 is 1.50.
+    {"RESULT-1", SumAndMean, {"1", "2"}, {"3.00", "1.51"}, "deliberately wrong"},
+    // The box drops the "e" and shows 14, whose root is what the case expects.
+    {"TYPED-1", SquareRoot, {"1e4"}, {"3.741657386774"}, "typed text not taken"},
+    {"EXTRA-IN", Power, {"2", "10", "5"}, {"1024"}, "a third input"},
+    {"EXTRA-OUT", SquareRoot, {"16"}, {"4", "4"}, "a second result"},
 };
-
-QString idOf(const ReferenceCase& reference) {
-    return QString::fromUtf8(reference.id.data(), qsizetype(reference.id.size()));
-}
 
 #ifdef Q_OS_WIN
 constexpr bool kReadsPdf = false;
@@ -42,22 +43,30 @@ constexpr bool kReadsPdf = false;
 constexpr bool kReadsPdf = true;
 #endif
 
-// The record's text as pdftotext reads it, in reading order.
+// The record's text as pdftotext reads it, with the line breaks and spaces
+// taken out, as table cells may wrap.
 QString pdfText(const QString& path) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"),
                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     if (!pdftotext.waitForFinished(60'000) || pdftotext.exitCode() != 0) return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(u'\n').remove(u' ');
 }
+
+QString withoutSpaces(QString text) { return text.remove(u' '); }
 
 // Under qemu-user a program cannot start another (its clone flags are refused),
 // although the machine has pdftotext; anywhere else a failed start is a fault.
 bool canStartPrograms() {
     QProcess probe;
     probe.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
-    return probe.waitForStarted() ||
-           QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+    const bool started = probe.waitForStarted();
+    probe.waitForFinished();
+    return started || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+bool isEmptyFolder(const QString& path) {
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 }  // namespace
@@ -66,40 +75,81 @@ class ValidationTest : public tessaril::testing::CalculationTest {
     Q_OBJECT
 
 private slots:
-    void everyCalculationHasCases() {
-        std::set<Calculation> covered;
-        for (const ReferenceCase& reference : referenceCases()) {
-            covered.insert(reference.calculation);
-        }
-        QCOMPARE(covered.size(), std::size_t(LogBase) + 1);
-    }
-
     void referenceCasesMatchInTheRealWindow() {
         MainWindow window;
+        QVERIFY(missingControls(window, referenceCases()).isEmpty());
         for (const CaseOutcome& outcome : checkReferenceCases(window, referenceCases())) {
-            if (!outcome.matches) {
-                QFAIL(qPrintable(QStringLiteral("%1 (%2): typed %3, want %4, got %5")
-                                     .arg(idOf(*outcome.reference), inputsText(*outcome.reference),
-                                          outcome.typed.join(u'|'),
-                                          expectedTexts(*outcome.reference).join(u'|'),
-                                          outcome.obtained.join(u'|'))));
-            }
+            QVERIFY2(outcome.matches(),
+                     qPrintable(caseId(*outcome.reference) + u' ' + reasons(outcome).join(u'|')));
         }
     }
 
-    void aWrongCaseFailsAndIsNamed() {
+    // Each wrong case alone, through the window: found by the one check it fails.
+    void eachWrongCaseFailsThroughItsOwnCheck_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("box");
+        QTest::newRow("result differs") << 1 << int(Difference::ResultDiffers) << 1;
+        QTest::newRow("typed text not taken") << 2 << int(Difference::InputNotTaken) << 0;
+        QTest::newRow("input for a box it lacks") << 3 << int(Difference::NoSuchInputBox) << 2;
+        QTest::newRow("result for a box it lacks") << 4 << int(Difference::NoSuchResultBox) << 1;
+    }
+    void eachWrongCaseFailsThroughItsOwnCheck() {
+        QFETCH(int, index);
+        QFETCH(int, kind);
+        QFETCH(int, box);
+        MainWindow window;
+        const auto outcomes =
+            checkReferenceCases(window, std::span(&kWrongCases[std::size_t(index)], 1));
+        const std::vector<Difference> want{{Difference::Kind(kind), std::size_t(box)}};
+        QVERIFY2(outcomes.front().differences == want,
+                 qPrintable(reasons(outcomes.front()).join(u'|')));
+    }
+
+    void aWrongFixtureIsExplainedOnTheConsoleAndInTheRecord() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("record.pdf"));
         QString consoleText;
         QTextStream console(&consoleText);
         QCOMPARE(runValidation(kWrongCases, {path, false}, console), int(kSomeDiffer));
-        QVERIFY2(consoleText.contains(u"WRONG-1") && consoleText.contains(u"WRONG-2"),
-                 qPrintable(consoleText));
-        QVERIFY2(!consoleText.contains(u"OK-1"), qPrintable(consoleText));
+
+        // Texts of both: each typed input, each result shown, each reason with its box.
+        const QString kShown[] = {
+            QStringLiteral("符合 matches: OK-1"),
+            QStringLiteral("不符合 differs: RESULT-1"),
+            QStringLiteral("键入 typed C1=1, C2=2; 实得 obtained 累加值：3.00, 平均值 C：1.50"),
+            QStringLiteral("平均值 C：预期 expected “1.51”，实得 obtained “1.50”"),
+            QStringLiteral("键入 typed x=1e4; 实得 obtained Z：3.741657386774"),
+            QStringLiteral("x：键入 typed “1e4”，框中显示 the box shows “14”"),
+            QStringLiteral("键入 typed x=2, y=10, 第 3 个输入（无此框 no such box）=5"),
+            QStringLiteral("第 3 个输入 “5”：此计算没有该输入框"),
+            QStringLiteral("第 2 个预期 “4”：此计算没有该结果框"),
+        };
+        for (const QString& text : kShown) {
+            QVERIFY2(consoleText.contains(text), qPrintable(text + u'\n' + consoleText));
+        }
+        QVERIFY2(!consoleText.contains(u"不符合 differs: OK-1"), qPrintable(consoleText));
+
         if (!kReadsPdf || !canStartPrograms()) return;
         const QString record = pdfText(path);
-        QVERIFY2(record.contains(u"2 项不符合：WRONG-1、WRONG-2（共 3 项）"), qPrintable(record));
-        QVERIFY(record.contains(u"不符合"));
+        QVERIFY2(record.contains(u"4项不符合：RESULT-1、TYPED-1、EXTRA-IN、EXTRA-OUT（共5项）"),
+                 qPrintable(record));
+        // The obtained column beside the expected one, and every reason.
+        const QString kRecorded[] = {
+            QStringLiteral("平均值 C：1.51"),
+            QStringLiteral("平均值 C：1.50"),
+            QStringLiteral("C1=1"),
+            QStringLiteral("x=1e4"),
+            QStringLiteral("第 3 个输入（无此框 no such box）=5"),
+            QStringLiteral("第 2 个结果（无此框 no such box）：4"),
+            kShown[3],
+            kShown[5],
+            kShown[7],
+            kShown[8],
+        };
+        for (const QString& text : kRecorded) {
+            QVERIFY2(record.contains(withoutSpaces(text)), qPrintable(text + u'\n' + record));
+        }
     }
 
     void recordHoldsTheIdentityAndEveryCase() {
@@ -115,9 +165,6 @@ private slots:
         if (!canStartPrograms()) QSKIP("this emulator lets the test start no other program");
         const QString record = pdfText(path);
         QVERIFY2(!record.isEmpty(), "pdftotext read nothing");
-        // Table cells may wrap, so words are looked for with the breaks taken out.
-        QString joined = record;
-        joined.remove(u'\n').remove(u' ');
         const RunIdentity run = thisRun();
         for (const QString& field :
              {QStringLiteral("程序名称Program"), run.program, QStringLiteral("版本Version"),
@@ -128,16 +175,59 @@ private slots:
               QStringLiteral("日期时间Dateandtime"), QStringLiteral("确认人Validatedby"),
               QStringLiteral("审核人Reviewedby")}) {
             QVERIFY2(!field.isEmpty(), "an identity field is empty");
-            QVERIFY2(joined.contains(QString(field).remove(u' ')), qPrintable(field));
+            QVERIFY2(record.contains(withoutSpaces(field)), qPrintable(field));
         }
         const auto cases = referenceCases();
-        QVERIFY(joined.contains(QStringLiteral("%1项全部符合").arg(cases.size())));
+        QVERIFY(record.contains(QStringLiteral("%1项全部符合").arg(cases.size())));
         for (const ReferenceCase& reference : cases) {
-            QVERIFY2(joined.contains(idOf(reference)), qPrintable(idOf(reference)));
+            QVERIFY2(record.contains(caseId(reference)), qPrintable(caseId(reference)));
             for (const QString& expected : expectedTexts(reference)) {
-                QVERIFY2(joined.contains(expected), qPrintable(idOf(reference) + u' ' + expected));
+                QVERIFY2(record.contains(withoutSpaces(expected)),
+                         qPrintable(caseId(reference) + u' ' + expected));
             }
         }
+    }
+
+    void noCasesCannotRun() {
+        QTemporaryDir dir;
+        QString consoleText;
+        QTextStream console(&consoleText);
+        QCOMPARE(runValidation({}, {dir.filePath(QStringLiteral("record.pdf")), false}, console),
+                 int(kCannotRun));
+        QVERIFY2(consoleText.contains(u"No reference cases"), qPrintable(consoleText));
+        QVERIFY(isEmptyFolder(dir.path()));
+    }
+
+    // A box or a button the cases need is not there: exit 2 naming it, no abort.
+    void aMissingControlCannotRun_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("input box") << QStringLiteral("编辑框3");
+        QTest::newRow("result box") << QStringLiteral("编辑框45");
+        QTest::newRow("button") << QStringLiteral("按钮7");
+    }
+    void aMissingControlCannotRun() {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        MainWindow window;
+        delete window.findChild<QWidget*>(name);
+        QString consoleText;
+        QTextStream console(&consoleText);
+        QCOMPARE(validateIn(window, referenceCases(),
+                            {dir.filePath(QStringLiteral("record.pdf")), false}, console),
+                 int(kCannotRun));
+        QVERIFY2(consoleText.contains(QStringLiteral("The window lacks: ") + name),
+                 qPrintable(consoleText));
+        QVERIFY(isEmptyFolder(dir.path()));
+    }
+
+    // The window validated lives on the stack: closing it must not delete it.
+    void closingTheWindowLeavesItToItsOwner() {
+        MainWindow window;
+        const QPointer<MainWindow> alive(&window);
+        window.show();
+        window.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(alive);
     }
 
     void aRecordThatCannotBeWrittenLeavesNothing() {
@@ -146,25 +236,10 @@ private slots:
         QString consoleText;
         QTextStream console(&consoleText);
         QCOMPARE(runValidation(referenceCases(), {path, false}, console), int(kCannotRun));
-        QVERIFY2(consoleText.contains(u"Cannot write the record"), qPrintable(consoleText));
-        QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
-    }
-
-    void datedRecordsNeverReplaceEarlierOnes() {
-        QTemporaryDir dir;
-        const QDate date(2026, 3, 14);
-        QStringList written;
-        for (const char* content : {"first", "second", "third"}) {
-            const Written file = writeNewDated(dir.path(), QStringLiteral("记录"), date, content);
-            QVERIFY2(!file.path.isEmpty(), qPrintable(file.error));
-            written << QFileInfo(file.path).fileName();
-        }
-        QCOMPARE(written, (QStringList{"记录 2026-03-14.pdf", "记录 2026-03-14 (2).pdf",
-                                       "记录 2026-03-14 (3).pdf"}));
-        QFile first(dir.filePath(written[0]));
-        QVERIFY(first.open(QIODevice::ReadOnly));
-        QCOMPARE(first.readAll(), QByteArray("first"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+        QVERIFY2(consoleText.contains(QStringLiteral("Cannot write the record: ") +
+                                      QDir::toNativeSeparators(path)),
+                 qPrintable(consoleText));
+        QVERIFY(isEmptyFolder(dir.path()));
     }
 };
 

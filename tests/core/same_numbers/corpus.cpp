@@ -5,26 +5,25 @@
 #include <cstdio>
 #include <random>
 
-#include "core/formulas.h"
-#include "core/numbers.h"
-#include "core/reading.h"
+#include "core/calculation.h"
 
 namespace tessaril::same_numbers {
 namespace {
 
 using Inputs = std::vector<std::string>;
 
-constexpr CalculationInfo kCalculations[] = {
-    {Calculation::Repeatability, "repeatability", 6},
-    {Calculation::IndicationError, "indication-error", 5},
-    {Calculation::ZeroSpanDrift, "zero-span-drift", 5},
-    {Calculation::SumAndMean, "sum-and-mean", 10},
-    {Calculation::Power, "power", 2},
-    {Calculation::SquareRoot, "square-root", 1},
-    {Calculation::NaturalLog, "natural-log", 1},
-    {Calculation::NaturalAntilog, "natural-antilog", 1},
-    {Calculation::LogBase, "log-base", 2},
+constexpr CalculationInfo kNamedCalculations[] = {
+    {Calculation::Repeatability, "repeatability"},
+    {Calculation::IndicationError, "indication-error"},
+    {Calculation::ZeroSpanDrift, "zero-span-drift"},
+    {Calculation::SumAndMean, "sum-and-mean"},
+    {Calculation::Power, "power"},
+    {Calculation::SquareRoot, "square-root"},
+    {Calculation::NaturalLog, "natural-log"},
+    {Calculation::NaturalAntilog, "natural-antilog"},
+    {Calculation::LogBase, "log-base"},
 };
+static_assert(std::size(kNamedCalculations) == kCalculationCount);
 
 // Texts that reach a box by pasting rather than typing, and the edges of the
 // double range: overflow, subnormals, signed zeros, long digit strings.
@@ -171,62 +170,22 @@ Inputs generatedCase(Calculation calculation, Typist& typist) {
     return {};
 }
 
-template <std::size_t N>
-std::array<Reading, N> readingsOf(std::span<const std::string> inputs) {
-    std::array<Reading, N> readings;
-    std::transform(inputs.begin(), inputs.begin() + N, readings.begin(),
-                   [](const std::string& text) { return textToReading(text); });
-    return readings;
-}
-
-double numberOf(const std::string& text) { return textToNumber(text); }
-
-std::string fixedPair(double first, double second) {
-    return numberToFixedText(first, 2) + ";" + numberToFixedText(second, 2);
-}
-
 }  // namespace
 
-std::span<const CalculationInfo> calculations() { return kCalculations; }
+std::span<const CalculationInfo> calculations() { return kNamedCalculations; }
 
 const CalculationInfo* calculationNamed(std::string_view name) {
-    const auto* found = std::ranges::find(kCalculations, name, &CalculationInfo::name);
-    return found == std::end(kCalculations) ? nullptr : found;
+    const auto* found = std::ranges::find(kNamedCalculations, name, &CalculationInfo::name);
+    return found == std::end(kNamedCalculations) ? nullptr : found;
 }
 
-std::string resultTexts(Calculation calculation, std::span<const std::string> inputs) {
-    switch (calculation) {
-        case Calculation::Repeatability: {
-            const auto result = repeatability(readingsOf<6>(inputs));
-            return fixedPair(result.mean, result.relativeDeviation);
-        }
-        case Calculation::IndicationError: {
-            const auto result =
-                indicationError(readingsOf<3>(inputs), numberOf(inputs[3]), numberOf(inputs[4]));
-            return fixedPair(result.mean, result.errorPercent);
-        }
-        case Calculation::ZeroSpanDrift: {
-            const auto result =
-                zeroSpanDrift(numberOf(inputs[0]), numberOf(inputs[1]), numberOf(inputs[2]),
-                              numberOf(inputs[3]), numberOf(inputs[4]));
-            return fixedPair(result.zeroDrift, result.spanDrift);
-        }
-        case Calculation::SumAndMean: {
-            const auto result = sumAndMean(readingsOf<10>(inputs));
-            return fixedPair(result.sum, result.mean);
-        }
-        case Calculation::Power:
-            return numberToText(power(numberOf(inputs[0]), numberOf(inputs[1])));
-        case Calculation::SquareRoot:
-            return numberToText(squareRoot(numberOf(inputs[0])));
-        case Calculation::NaturalLog:
-            return numberToText(naturalLog(numberOf(inputs[0])));
-        case Calculation::NaturalAntilog:
-            return numberToText(naturalAntilog(numberOf(inputs[0])));
-        case Calculation::LogBase:
-            return numberToText(logBase(numberOf(inputs[0]), numberOf(inputs[1])));
+std::string joinedResults(Calculation calculation, std::span<const std::string> inputs) {
+    std::string joined;
+    for (const std::string& text : resultTexts(calculation, inputs)) {
+        if (!joined.empty()) joined += ';';
+        joined += text;
     }
-    return {};
+    return joined;
 }
 
 std::vector<std::vector<std::string>> generatedInputs(Calculation calculation, std::uint64_t seed,
@@ -267,7 +226,7 @@ std::string Digest::hex() const {
 std::string generatedDigest(Calculation calculation, std::uint64_t seed, int count) {
     Digest digest;
     for (const auto& inputs : generatedInputs(calculation, seed, count)) {
-        digest.add(caseLine(inputs, resultTexts(calculation, inputs)));
+        digest.add(caseLine(inputs, joinedResults(calculation, inputs)));
     }
     return digest.hex();
 }

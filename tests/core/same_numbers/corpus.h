@@ -10,22 +10,22 @@
 #include <string_view>
 #include <vector>
 
-#include "core/reference_cases.h"
+#include "core/calculation.h"
 
 namespace tessaril::same_numbers {
 
-// One of the calculator's calculations (core/reference_cases.h), with the
-// name the table file gives it.
+// One of the calculator's calculations (core/calculation.h), with the name
+// the table file gives it.
 struct CalculationInfo {
     Calculation calculation;
     std::string_view name;
-    int boxes;  // input boxes, in the page's order
 };
 std::span<const CalculationInfo> calculations();
 const CalculationInfo* calculationNamed(std::string_view name);
 
-// The result boxes' texts for these input boxes' texts, joined by ";".
-std::string resultTexts(Calculation calculation, std::span<const std::string> inputs);
+// The result boxes' texts for these input boxes' texts (core's resultTexts),
+// joined by ";".
+std::string joinedResults(Calculation calculation, std::span<const std::string> inputs);
 
 // count cases of one calculation from a seed: the input boxes' texts as a
 // technician types or pastes them. The same on every platform: the engine's

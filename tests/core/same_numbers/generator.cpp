@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         for (const auto& inputs : sn::generatedInputs(info->calculation, sn::kSeed, sn::kCount)) {
-            std::cout << sn::caseLine(inputs, sn::resultTexts(info->calculation, inputs)) << '\n';
+            std::cout << sn::caseLine(inputs, sn::joinedResults(info->calculation, inputs)) << '\n';
         }
         return 0;
     }
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     for (const auto& [name, inputs] : sn::handPickedCases()) {
         const auto* info = sn::calculationNamed(name);
         std::cout << "case " << name << ": "
-                  << sn::caseLine(inputs, sn::resultTexts(info->calculation, inputs)) << '\n';
+                  << sn::caseLine(inputs, sn::joinedResults(info->calculation, inputs)) << '\n';
     }
     std::cout << "#\n"
                  "# generated CALCULATION SEED COUNT DIGEST: the 64-bit FNV-1a of the lines\n"

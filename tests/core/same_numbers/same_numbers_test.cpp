@@ -47,10 +47,10 @@ TEST(SameNumbers, HandPickedCasesShowTheTableTexts) {
         const auto* info = calculationNamed(line.substr(0, colon));
         ASSERT_NE(info, nullptr) << line;
         const auto inputs = split(std::string_view(line).substr(colon + 2, arrow - colon - 2), ';');
-        ASSERT_EQ(static_cast<int>(inputs.size()), info->boxes) << line;
+        ASSERT_EQ(inputs.size(), boxCounts(info->calculation).inputs) << line;
         EXPECT_EQ(info->name, line.substr(0, colon));
         EXPECT_EQ(std::string(info->name) + ": " +
-                      caseLine(inputs, resultTexts(info->calculation, inputs)),
+                      caseLine(inputs, joinedResults(info->calculation, inputs)),
                   line);
     }
 }

@@ -1,0 +1,57 @@
+// The record's date and time carry their offset from UTC, whatever the time
+// zone: ISO 8601 as "2026-12-13T13:52:28+08:00".
+#include "app/run_identity.h"
+
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimeZone>
+
+#include "calculation_test.h"
+
+namespace tessaril {
+
+class RunIdentityTest : public tessaril::testing::CalculationTest {
+    Q_OBJECT
+
+private slots:
+    void dateTimeCarriesItsOffset_data() {
+        QTest::addColumn<QByteArray>("zone");  // as TZ gives it: POSIX, hours west of UTC
+        QTest::addColumn<QString>("offset");
+        QTest::newRow("Beijing") << QByteArray("CST-8") << QStringLiteral("+08:00");
+        QTest::newRow("UTC") << QByteArray("UTC0") << QStringLiteral("+00:00");
+        QTest::newRow("Newfoundland") << QByteArray("NST3:30") << QStringLiteral("-03:30");
+    }
+    void dateTimeCarriesItsOffset() {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, offset);
+        const QByteArray earlier = qgetenv("TZ");
+        qputenv("TZ", zone);
+        const QString dateTime = thisRun().dateTime;
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        if (earlier.isNull()) {
+            qunsetenv("TZ");
+        } else {
+            qputenv("TZ", earlier);
+        }
+        static const QRegularExpression kForm(
+            QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$)"));
+        QVERIFY2(kForm.match(dateTime).hasMatch(), qPrintable(dateTime));
+        QVERIFY2(dateTime.endsWith(offset), qPrintable(dateTime));
+        // The same moment as the clock's, to the minute either side.
+        const QDateTime read = QDateTime::fromString(dateTime, Qt::ISODate);
+        QVERIFY2(qAbs(read.secsTo(now)) < 120, qPrintable(dateTime));
+    }
+
+    void aMomentIsWrittenInItsOwnOffset() {
+        const QDateTime moment(QDate(2026, 12, 13), QTime(13, 52, 28), QTimeZone(8 * 3600));
+        QCOMPARE(isoDateTime(moment), QStringLiteral("2026-12-13T13:52:28+08:00"));
+        QCOMPARE(isoDateTime(moment.toTimeZone(QTimeZone(-(3 * 3600 + 1800)))),
+                 QStringLiteral("2026-12-13T02:22:28-03:30"));
+        QCOMPARE(isoDateTime(moment.toUTC()), QStringLiteral("2026-12-13T05:52:28+00:00"));
+    }
+};
+
+}  // namespace tessaril
+
+QTEST_MAIN(tessaril::RunIdentityTest)
+#include "run_identity_test.moc"
