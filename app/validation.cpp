@@ -50,7 +50,7 @@ CaseOutcome check(MainWindow& window, const ReferenceCase& reference) {
     CaseOutcome outcome{&reference, {}, {}, {}};
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i) {
         QLineEdit& box = boxNamed(window, calculator.inputs[i].name);
-        type(box, i < kMostInputs ? fromView(reference.inputs[i]) : QString());
+        type(box, fromView(reference.inputs[i]));
         outcome.shown << box.text();
     }
     for (const ResultBoxRow& result : calculator.results) boxNamed(window, result.name).clear();

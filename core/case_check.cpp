@@ -4,9 +4,15 @@
 
 namespace tessaril {
 
+// A case has room for a text in every box of every calculation.
+static_assert(std::ranges::all_of(kCalculations, [](Calculation calculation) {
+    return boxCounts(calculation).inputs <= kMostInputs &&
+           boxCounts(calculation).results <= kMostResults;
+}));
+
 std::vector<std::string> caseInputs(const ReferenceCase& reference) {
-    const std::size_t count = std::min(boxCounts(reference.calculation).inputs, kMostInputs);
-    return {reference.inputs.begin(), reference.inputs.begin() + std::ptrdiff_t(count)};
+    const auto count = std::ptrdiff_t(boxCounts(reference.calculation).inputs);
+    return {reference.inputs.begin(), reference.inputs.begin() + count};
 }
 
 std::vector<Difference> caseDifferences(const ReferenceCase& reference,
