@@ -59,7 +59,10 @@ private slots:
         QCOMPARE(file.path.isEmpty(), !written);
         QCOMPARE(contentOf(path), written ? QByteArray("new") : QByteArray("earlier"));
         // A failed rename says why, and the file written beside is gone.
-        if (!written) QVERIFY2(file.error.contains(u"record.pdf: "), qPrintable(file.error));
+        if (!written) {
+            QVERIFY2(file.error.contains(u"record.pdf: Destination file exists"),
+                     qPrintable(file.error));
+        }
         QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("record.pdf")});
     }
 
