@@ -54,10 +54,10 @@ QString caseTable(std::span<const CaseOutcome> outcomes) {
     QString html = QStringLiteral(
         "<table cellspacing='0' cellpadding='3' border='1' width='100%'>"
         "<thead><tr>"
-        "<th width='6%'>编号<br>No.</th><th width='12%'>页面<br>Page</th>"
+        "<th width='8%'>编号<br>No.</th><th width='12%'>页面<br>Page</th>"
         "<th width='20%'>键入<br>Typed</th><th width='18%'>预期<br>Expected</th>"
         "<th width='18%'>实得<br>Obtained</th><th width='8%'>结论<br>Result</th>"
-        "<th width='18%'>预期值来源<br>Source of expected</th>"
+        "<th width='16%'>预期值来源<br>Source of expected</th>"
         "</tr></thead>");
     for (const CaseOutcome& outcome : outcomes) {
         const ReferenceCase& reference = *outcome.reference;
