@@ -10,36 +10,49 @@
 
 namespace tessaril {
 
+namespace {
+
+// "yyyy-MM-ddTHH:mm:ss±HH:MM", and the moment it names is now, give or take
+// the minute either side.
+void checkIsNowWithOffset(const QString& dateTime) {
+    static const QRegularExpression kForm(
+        QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$)"));
+    QVERIFY2(kForm.match(dateTime).hasMatch(), qPrintable(dateTime));
+    const QDateTime read = QDateTime::fromString(dateTime, Qt::ISODate);
+    QVERIFY2(qAbs(read.secsTo(QDateTime::currentDateTimeUtc())) < 120, qPrintable(dateTime));
+}
+
+}  // namespace
+
 class RunIdentityTest : public tessaril::testing::CalculationTest {
     Q_OBJECT
 
 private slots:
-    void dateTimeCarriesItsOffset_data() {
+    void dateTimeIsNowWithItsOffset() { checkIsNowWithOffset(thisRun().dateTime); }
+
+    void dateTimeCarriesTheOffsetOfTheTimeZone_data() {
         QTest::addColumn<QByteArray>("zone");  // as TZ gives it: POSIX, hours west of UTC
         QTest::addColumn<QString>("offset");
         QTest::newRow("Beijing") << QByteArray("CST-8") << QStringLiteral("+08:00");
         QTest::newRow("UTC") << QByteArray("UTC0") << QStringLiteral("+00:00");
         QTest::newRow("Newfoundland") << QByteArray("NST3:30") << QStringLiteral("-03:30");
     }
-    void dateTimeCarriesItsOffset() {
+    void dateTimeCarriesTheOffsetOfTheTimeZone() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows takes the time zone from its own settings, not from TZ");
+#endif
         QFETCH(QByteArray, zone);
         QFETCH(QString, offset);
         const QByteArray earlier = qgetenv("TZ");
         qputenv("TZ", zone);
         const QString dateTime = thisRun().dateTime;
-        const QDateTime now = QDateTime::currentDateTimeUtc();
         if (earlier.isNull()) {
             qunsetenv("TZ");
         } else {
             qputenv("TZ", earlier);
         }
-        static const QRegularExpression kForm(
-            QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$)"));
-        QVERIFY2(kForm.match(dateTime).hasMatch(), qPrintable(dateTime));
+        checkIsNowWithOffset(dateTime);
         QVERIFY2(dateTime.endsWith(offset), qPrintable(dateTime));
-        // The same moment as the clock's, to the minute either side.
-        const QDateTime read = QDateTime::fromString(dateTime, Qt::ISODate);
-        QVERIFY2(qAbs(read.secsTo(now)) < 120, qPrintable(dateTime));
     }
 
     void aMomentIsWrittenInItsOwnOffset() {
