@@ -182,7 +182,12 @@ void InputBox::undoEdit() {
 }
 
 void InputBox::redoEdit() {
-    if (sheetRow_ == nullptr || !sheetRow_->redoRangePaste(*this)) redo();
+    if (sheetRow_ == nullptr || !sheetRow_->redoRangePaste(*this)) redoStep();
+}
+
+void InputBox::redoStep() {
+    redo();
+    if (cursorPosition() > text().size()) setCursorPosition(static_cast<int>(text().size()));
 }
 
 void InputBox::pasteFrom(QClipboard::Mode mode) {

@@ -36,6 +36,10 @@ public:
     // range paste, they act on every box it filled.
     void undoEdit();
     void redoEdit();
+    // The line edit's redo, with the caret kept within the text: Qt's may
+    // leave it one past the end, where the next character typed would come
+    // after a space.
+    void redoStep();
 
     void setSheetRow(SheetRow* row);
 

@@ -122,7 +122,7 @@ bool SheetRow::replay(const InputBox& in, bool undone) {
         if (undone) {
             box->undo();
         } else {
-            box->redo();
+            box->redoStep();
         }
     }
     replaying_ = false;
