@@ -13,8 +13,9 @@
 //   pages/    writeBoxFixed or writeBoxGeneral turns each result into text
 //             (core's numberToFixedText or numberToText) and writeBoxText
 //             puts it into its result box.
-// MainWindow itself only builds the tables, switches pages, runs the clock and
-// moves the focus along the page's focus order.
+// MainWindow itself only builds the tables, joins each page's boxes into sheet
+// rows (app/page_sheets), switches pages, runs the clock and moves the focus
+// along the page's focus order.
 #pragma once
 
 #include <QWidget>
