@@ -22,8 +22,6 @@ class PageSheets : public QObject {
 public:
     PageSheets(const PageTabs& tabs, std::span<const PageTable* const> pages, QWidget& window);
 
-    QAction& copyAction() const { return *copyAction_; }
-
 private:
     // The row of the page shown; on a page of several calculations, the one
     // holding the focus, else nothing is copied.

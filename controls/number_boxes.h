@@ -30,7 +30,8 @@ public:
     // row, if it has one; any other text is inserted as one edit, which Ctrl+Z
     // undoes.
     void pasteText(const QString& text);
-    // Replaces the selection with text (dropped as it is) as one edit.
+    // Replaces the selection with text, its invisible characters dropped, as
+    // one edit that Ctrl+Z undoes.
     void insertAsOneEdit(const QString& text);
     // Ctrl+Z and Ctrl+Shift+Z, from the keyboard or the menu: right after a
     // range paste, they act on every box it filled.
