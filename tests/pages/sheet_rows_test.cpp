@@ -93,13 +93,6 @@ QStringList htmlCells(const QString& html) {
     return cells;
 }
 
-// What the clipboard gives back of text put there with line ends; reading the
-// Windows clipboard, Qt turns CRLF into LF.
-QString asReadBack(QString text) {
-    if (QGuiApplication::platformName() == u"windows") text.replace("\r\n", "\n");
-    return text;
-}
-
 }  // namespace
 
 class SheetRowsTest : public tessaril::testing::CalculationTest {
@@ -420,7 +413,7 @@ private slots:
 
         const QStringList row = kReadings + QStringList{"10.00", "1.41"};
         const QMimeData& copied = *QApplication::clipboard()->mimeData();
-        QCOMPARE(copied.text(), asReadBack(row.join('\t') + kLineEnd));
+        QCOMPARE(copied.text(), row.join('\t') + kLineEnd);
         QCOMPARE(htmlCells(copied.html()), row);
     }
 
@@ -452,7 +445,7 @@ private slots:
         auto* control = driver_->window().findChild<QWidget*>(focus);
         QVERIFY(control != nullptr);
         pressCopyShortcut(*control);
-        QCOMPARE(QApplication::clipboard()->text(), asReadBack(row));
+        QCOMPARE(QApplication::clipboard()->text(), row);
     }
 
     // The copied row pasted back into the page's boxes gives the same texts.
