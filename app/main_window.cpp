@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "app/clock_panel.h"
+#include "app/page_sheets.h"
 #include "app/page_tabs.h"
 #include "controls/look.h"
 #include "controls/table_builder.h"
@@ -57,6 +58,7 @@ MainWindow::MainWindow(QWidget* parent)
     tabs_->setObjectName(QStringLiteral("选择夹1"));
     tabs_->setGeometry(0, 8, 592, 376);
     tabs_->lower();
+    new PageSheets(*tabs_, calculationPages(), *this);
     raiseTransparentLabels(*this);
 
     new ClockPanel(labelOf(*this, bottom_panel::kClockText),

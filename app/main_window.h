@@ -12,8 +12,9 @@
 //             (repeatability, in core/formulas) and turns each result into
 //             text (numberToFixedText or numberToText);
 //   pages/    computeIn puts each text into its result box with writeBoxText.
-// MainWindow itself only builds the tables, switches pages, runs the clock and
-// moves the focus along the page's focus order.
+// MainWindow itself only builds the tables, joins each page's boxes into sheet
+// rows (app/page_sheets), switches pages, runs the clock and moves the focus
+// along the page's focus order.
 #pragma once
 
 #include <QWidget>

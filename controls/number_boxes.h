@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QPointer>
 #include <optional>
 #include <string_view>
 
@@ -10,18 +12,49 @@ class QLabel;
 
 namespace tessaril {
 
+class SheetRow;
+
 // White, bold, centred edit box that lets through only digits, "-" and "."
 // when typed, with or without modifier keys. Pasted, dropped and
 // middle-clicked text keeps every character that shows and loses those that
-// show nothing (Unicode format characters), so the box reads what it shows.
+// show nothing (Unicode's default-ignorable characters and format
+// characters), so the box reads what it shows. The context menu of either kind
+// of box ends with the actions added to the box.
 class InputBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit InputBox(QWidget* parent = nullptr);
 
+    // Where pasted, dropped and middle-clicked text enters, its invisible
+    // characters dropped: a range of spreadsheet cells goes to the box's sheet
+    // row, if it has one; any other text is inserted as one edit, which Ctrl+Z
+    // undoes.
+    void pasteText(const QString& text);
+    // Replaces the selection with text, its invisible characters dropped, as
+    // one edit that Ctrl+Z undoes.
+    void insertAsOneEdit(const QString& text);
+    // Ctrl+Z and Ctrl+Shift+Z, from the keyboard or the menu: right after a
+    // range paste, they act on every box it filled.
+    void undoEdit();
+    void redoEdit();
+    // The line edit's redo, with the caret kept within the text: Qt's may
+    // leave it one past the end, where the next character typed would come
+    // after a space.
+    void redoStep();
+
+    void setSheetRow(SheetRow* row);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void pasteFrom(QClipboard::Mode mode);
+
+    QPointer<SheetRow> sheetRow_;
 };
 
 // Read-only but focusable, selectable and scrollable; light grey background.
@@ -31,6 +64,7 @@ public:
     explicit ResultBox(QWidget* parent = nullptr);
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // A read-only line edit hides its caret; this box draws its own.
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

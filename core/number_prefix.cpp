@@ -35,6 +35,9 @@ public:
     // Moves past the current character; only after peek() gave one.
     void next() { pos_ += static_cast<unsigned char>(text_[pos_]) < 0x80 ? 1 : 3; }
 
+    // Bytes walked so far.
+    std::size_t position() const { return pos_; }
+
 private:
     std::string_view text_;
     std::size_t pos_ = 0;
@@ -112,6 +115,7 @@ std::optional<NumberPrefix> readNumberPrefix(std::string_view input) {
 
     const std::int64_t exponent = readExponent(text);
     if (!prefix.digits.empty()) prefix.exponent += exponent;
+    prefix.length = text.position();
     return prefix;
 }
 

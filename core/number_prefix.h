@@ -18,6 +18,8 @@ struct NumberPrefix {
     // so the shortened value lies on the same side of each of them.
     std::string digits;
     std::int64_t exponent = 0;
+    // Bytes of the text the number takes, leading white space included.
+    std::size_t length = 0;
 
     static constexpr std::size_t kMaxDigits = 800;
 };

@@ -90,7 +90,10 @@ constexpr const char* kFocusOrder[] = {
 }  // namespace
 
 const PageTable& page() {
-    static constexpr PageTable kPage{"常用函数计算", kRows, kFocusOrder};
+    static constexpr PageTable kPage{.tabText = "常用函数计算",
+                                     .rows = kRows,
+                                     .focusOrder = kFocusOrder,
+                                     .calculationPerGroupBox = true};
     return kPage;
 }
 

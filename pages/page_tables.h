@@ -15,6 +15,9 @@ struct PageTable {
     // Where Tab moves the focus while the page is shown: the page's boxes and
     // buttons together with the bottom panel's, wrapping from the last to the first.
     std::span<const char* const> focusOrder;
+    // Whether each group box holds a calculation of its own (its input boxes,
+    // result box and button); otherwise the page's boxes are all one's.
+    bool calculationPerGroupBox = false;
 };
 
 std::span<const PageTable* const> calculationPages();

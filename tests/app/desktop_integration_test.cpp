@@ -57,10 +57,11 @@ private slots:
             if (!action->isSeparator()) texts << action->text().section(u'\t', 0, 0);
         }
         menu->close();
+        // Qt's own actions, then the window's.
         const QStringList expected =
-            result ? QStringList{"复制(&C)", "全选"}
+            result ? QStringList{"复制(&C)", "全选", "复制本页数据"}
                    : QStringList{"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)",
-                                 "粘贴(&P)", "删除",     "全选"};
+                                 "粘贴(&P)", "删除",     "全选",     "复制本页数据"};
         QCOMPARE(texts, expected);
     }
 };

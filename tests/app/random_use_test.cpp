@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSet>
@@ -68,6 +69,8 @@ QStringList hostileTexts() {
         QStringLiteral("5\u00AD5\U0001F600"),
         QStringLiteral("1\u0301.5"),
         "\r\n\t 12",
+        "10.0\n10.1\n9.9\n10.0\n10.2\n9.8\n",
+        "1\t12 mm\r\n",
         "%s%n%x%d",
         "<b>1</b>&amp;",
         QString(QChar(0xD800)) + "7" + QChar(0xDC00),
@@ -184,8 +187,20 @@ class RandomUseTest : public testing::CalculationTest {
                                                      : randomText(random_, 40);
         QApplication::clipboard()->setText(text);
         QWidget& target = focusTarget();
-        for (const QChar c : text) pasted_[&target].insert(c);
+        // A range of cells fills the boxes after the target too.
+        const bool range = text.contains(u'\t') || text.contains(u'\n') || text.contains(u'\r');
+        const QList<QLineEdit*> into =
+            range ? window_->findChildren<QLineEdit*>() : QList<QLineEdit*>{};
+        for (const QChar c : text) {
+            pasted_[&target].insert(c);
+            for (const QLineEdit* box : into) pasted_[box].insert(c);
+        }
         QTest::keyClick(&target, Qt::Key_V, Qt::ControlModifier);
+        // A range that does not fit is refused with a message, which the user closes.
+        for (QMessageBox* message : window_->findChildren<QMessageBox*>()) {
+            if (message->isVisible()) message->done(QMessageBox::Ok);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void pressKey() {

@@ -2,12 +2,15 @@
 // the read-only result boxes.
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
@@ -265,13 +268,42 @@ private slots:
                  {"soft hyphen", 0x00AD},
                  {"byte-order mark", 0xFEFF},
                  {"arabic letter mark", 0x061C},
-                 {"tag letter (outside the BMP)", 0xE0041}}) {
+                 {"tag letter (outside the BMP)", 0xE0041},
+                 // Default-ignorable characters that are not format characters.
+                 {"combining grapheme joiner", 0x034F},
+                 {"Hangul choseong filler", 0x115F},
+                 {"Hangul jungseong filler", 0x1160},
+                 {"Khmer inherent vowel aq", 0x17B4},
+                 {"Khmer inherent vowel aa", 0x17B5},
+                 {"Mongolian free variation selector one", 0x180B},
+                 {"Mongolian vowel separator", 0x180E},
+                 {"Mongolian free variation selector four", 0x180F},
+                 {"invisible plus", 0x2064},
+                 {"reserved 2065", 0x2065},
+                 {"Hangul filler", 0x3164},
+                 {"variation selector 1", 0xFE00},
+                 {"variation selector 16", 0xFE0F},
+                 {"half-width Hangul filler", 0xFFA0},
+                 {"reserved FFF0", 0xFFF0},
+                 {"reserved FFF8", 0xFFF8},
+                 {"shorthand letter overlap (outside the BMP)", 0x1BCA0},
+                 {"shorthand format up step (outside the BMP)", 0x1BCA3},
+                 {"musical symbol begin beam (outside the BMP)", 0x1D173},
+                 {"musical symbol end phrase (outside the BMP)", 0x1D17A},
+                 {"reserved E0000 (outside the BMP)", 0xE0000},
+                 {"variation selector 17 (outside the BMP)", 0xE0100},
+                 {"variation selector 256 (outside the BMP)", 0xE01EF},
+                 {"last reserved ignorable (outside the BMP)", 0xE0FFF}}) {
             QTest::newRow(name) << between(code) << "15" << 15.0;
         }
+        QTest::newRow("digit with a variation selector")
+            << QString::fromUtf16(u"1\uFE0F5\U000E0100") << "15" << 15.0;
         QTest::newRow("mark before a minus") << QString::fromUtf16(u"\u200E-5") << "-5" << -5.0;
         QTest::newRow("soft hyphen in 50") << QString::fromUtf16(u"5\u00AD0") << "50" << 50.0;
         QTest::newRow("several, and visible letters kept")
             << QString::fromUtf16(u"\uFEFF1\u200B2e\u200D3\u2060") << "12e3" << 12000.0;
+        QTest::newRow("spaces, full-width digits and letters kept")
+            << QString::fromUtf16(u"\u034F１\u3164 2\u3000x\uFE00") << "１ 2\u3000x" << 1.0;
     }
     void pastedOrDroppedInvisibleCharactersAreDropped() {
         QFETCH(QString, text);
@@ -291,6 +323,74 @@ private slots:
         QDropEvent drop(centre, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(input_, &drop);
         QCOMPARE(input_->text(), shown);
+    }
+
+    // A paste that lost invisible characters is one edit like any paste: Ctrl+Z
+    // takes back just that paste, also from the menu, and Ctrl+Shift+Z brings
+    // it back.
+    void pasteThatLostInvisibleCharactersIsUndone_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("variation selectors") << QString::fromUtf16(u"3\uFE0F4\uFE0E") << false;
+        QTest::newRow("grapheme joiner and filler")
+            << QString::fromUtf16(u"\u034F34\u3164") << false;
+        QTest::newRow("outside the BMP") << QString::fromUtf16(u"\U000E01003\U0001D1734") << false;
+        QTest::newRow("format characters") << QString::fromUtf16(u"\u200B3\u200E4\uFEFF") << false;
+        QTest::newRow("from the menu") << QString::fromUtf16(u"3\u180E4\uFE0F") << true;
+    }
+    void pasteThatLostInvisibleCharactersIsUndone() {
+        QFETCH(QString, pasted);
+        QFETCH(bool, fromMenu);
+        QTest::keyClicks(input_, "12");
+        paste(*input_, pasted);
+        QCOMPARE(input_->text(), "1234");
+        QTest::keyClicks(input_, "5");
+        QCOMPARE(input_->text(), "12345");
+        // The typing after the paste goes first, then the paste alone.
+        QTest::keySequence(input_, QKeySequence::Undo);
+        QCOMPARE(input_->text(), "1234");
+        if (fromMenu) {
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, input_->rect().center(),
+                                    input_->mapToGlobal(input_->rect().center()));
+            QApplication::sendEvent(input_, &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            const auto actions = menu->actions();
+            const auto undo = std::ranges::find_if(actions, [](const QAction* action) {
+                return action->text().section('\t', 0, 0) == QLineEdit::tr("&Undo");
+            });
+            QVERIFY(undo != actions.end());
+            (*undo)->trigger();
+            menu->close();
+        } else {
+            QTest::keySequence(input_, QKeySequence::Undo);
+        }
+        QCOMPARE(input_->text(), "12");
+        QTest::keySequence(input_, QKeySequence("Ctrl+Shift+Z"));
+        QCOMPARE(input_->text(), "1234");
+        // The line edit's redo may leave the caret past the end, where the next
+        // character typed would bring spaces with it.
+        QCOMPARE(input_->cursorPosition(), 4);
+        QTest::keyClicks(input_, "6");
+        QCOMPARE(input_->text(), "12346");
+    }
+
+    // The menu's paste drops them too.
+    void menuPasteDropsInvisibleCharacters() {
+        QApplication::clipboard()->setText(QString::fromUtf16(u"1\u034F5\U000E0100"));
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, input_->rect().center(),
+                                input_->mapToGlobal(input_->rect().center()));
+        QApplication::sendEvent(input_, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        const auto actions = menu->actions();
+        const auto paste = std::ranges::find_if(actions, [](const QAction* action) {
+            return action->text().section('\t', 0, 0) == QLineEdit::tr("&Paste");
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+        menu->close();
+        QCOMPARE(input_->text(), "15");
     }
 
     void pastedInvisibleCharacterKeepsTheCaretInPlace() {
