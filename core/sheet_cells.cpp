@@ -67,6 +67,14 @@ std::string htmlCell(const std::string& text) {
            (format == "@" ? "\\@" : format) + "'\">" + htmlEscaped(text) + "</td>";
 }
 
+// A box shows a tab or line end in its text (a single cell pasted with its
+// line end keeps it) as a space; so does its cell, or the row would split there.
+std::string shownInOneCell(std::string text) {
+    std::ranges::replace_if(
+        text, [](char c) { return c >= 0 && c < ' '; }, ' ');
+    return text;
+}
+
 }  // namespace
 
 std::vector<std::string_view> splitSheetCells(std::string_view text) {
@@ -112,7 +120,7 @@ std::string sheetRowText(std::span<const std::string> cells, std::string_view li
     std::string row;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0) row += '\t';
-        row += cells[i];
+        row += shownInOneCell(cells[i]);
     }
     return row.append(lineEnd);
 }
@@ -121,7 +129,7 @@ std::string sheetRowHtml(std::span<const std::string> cells) {
     std::string html =
         "<html><head><meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">"
         "</head><body><!--StartFragment--><table><tr>";
-    for (const std::string& cell : cells) html += htmlCell(cell);
+    for (const std::string& cell : cells) html += htmlCell(shownInOneCell(cell));
     return html + "</tr></table><!--EndFragment--></body></html>\n";
 }
 

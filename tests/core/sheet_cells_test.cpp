@@ -67,6 +67,10 @@ TEST(SheetCells, RowTextIsTabSeparatedWithTheLineEndGiven) {
     EXPECT_EQ(sheetRowText(cells, "\n"), "10.0\t\t9.9\t10.00\t1.41\n");
     EXPECT_EQ(sheetRowText(cells, "\r\n"), "10.0\t\t9.9\t10.00\t1.41\r\n");
     EXPECT_EQ(sheetRowText(std::vector<std::string>{"x"}, "\n"), "x\n");
+    // A box that took a cell with its line end shows a space there; one box stays one cell.
+    const std::vector<std::string> withLineEnds{"10.0\r\n", "9\t9", "1.41"};
+    EXPECT_EQ(sheetRowText(withLineEnds, "\n"), "10.0  \t9 9\t1.41\n");
+    EXPECT_EQ(sheetRowHtml(withLineEnds).find('\t'), std::string::npos);
 }
 
 struct HtmlCellCase {
