@@ -71,7 +71,7 @@ std::string htmlCell(const std::string& text) {
 // line end keeps it) as a space; so does its cell, or the row would split there.
 std::string shownInOneCell(std::string text) {
     std::ranges::replace_if(
-        text, [](char c) { return c >= 0 && c < ' '; }, ' ');
+        text, [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
     return text;
 }
 
