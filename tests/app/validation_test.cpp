@@ -19,6 +19,7 @@
 #include "app/validation_run.h"
 #include "calculation_test.h"
 #include "core/reference_cases.h"
+#include "program_start.h"
 
 namespace tessaril {
 
@@ -54,16 +55,6 @@ QString pdfText(const QString& path) {
 }
 
 QString withoutSpaces(QString text) { return text.remove(u' '); }
-
-// Under qemu-user a program cannot start another (its clone flags are refused),
-// although the machine has pdftotext; anywhere else a failed start is a fault.
-bool canStartPrograms() {
-    QProcess probe;
-    probe.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
-    const bool started = probe.waitForStarted();
-    probe.waitForFinished();
-    return started || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
 
 bool isEmptyFolder(const QString& path) {
     return QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -130,7 +121,7 @@ private slots:
         }
         QVERIFY2(!consoleText.contains(u"不符合 differs: OK-1"), qPrintable(consoleText));
 
-        if (!kReadsPdf || !canStartPrograms()) return;
+        if (!kReadsPdf || !tessaril::testing::canStartPrograms()) return;
         const QString record = pdfText(path);
         QVERIFY2(record.contains(u"4项不符合：RESULT-1、TYPED-1、EXTRA-IN、EXTRA-OUT（共5项）"),
                  qPrintable(record));
@@ -162,7 +153,8 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("record.pdf")});
         if (!kReadsPdf) QSKIP("pdftotext is a tool of the build machine, not of Windows");
-        if (!canStartPrograms()) QSKIP("this emulator lets the test start no other program");
+        if (!tessaril::testing::canStartPrograms())
+            QSKIP("this emulator lets the test start no other program");
         const QString record = pdfText(path);
         QVERIFY2(!record.isEmpty(), "pdftotext read nothing");
         const RunIdentity run = thisRun();

@@ -31,6 +31,7 @@
 #include "pages/indication_error_page.h"
 #include "pages/repeatability_page.h"
 #include "pages/zero_span_drift_page.h"
+#include "program_start.h"
 
 namespace tessaril {
 namespace {
@@ -466,10 +467,14 @@ private slots:
     // LibreOffice reads the HTML table as the same cells: the same texts, or
     // for a number the same number (a headless LibreOffice shows 10.0 as 10,
     // lacking a one-decimal format of its own; a paste into Calc keeps it).
-    // Skipped where LibreOffice is not installed.
+    // Skipped where LibreOffice is not installed, or under an emulator that
+    // starts no other program.
     void copiedRowReadsBackInLibreOffice() {
         const QString office = QStandardPaths::findExecutable("soffice");
         if (office.isEmpty()) QSKIP("LibreOffice is not installed");
+        if (!tessaril::testing::canStartPrograms()) {
+            QSKIP("this emulator lets the test start no other program");
+        }
         driver_->openPage(0);
         driver_->type(boxList(repeatability::kReadingBoxes), kReadings);
         driver_->press(repeatability::kComputeButton);
