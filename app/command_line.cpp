@@ -6,24 +6,25 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/console.h"
 #include "app/display.h"
 #include "app/validation_run.h"
 
 namespace tessaril {
 
 void choosePlatform(int argc, char** argv) {
-    bool validate = false;
     bool report = false;
     bool helpOrVersion = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        validate = validate || argument == "--validate";
         report = report || argument == "--report" || argument.starts_with("--report=");
         helpOrVersion = helpOrVersion || argument == "--help" || argument == "-h" ||
                         argument == "-?" || argument == "--help-all" || argument == "--version" ||
                         argument == "-v";
     }
-    if (validate || helpOrVersion) attachToConsole();
+    // Whatever an option brings, help, a version, a validation's outcome or
+    // an error, is written for the shell that gave it.
+    if (argc > 1) attachToConsole();
     // What answers in the shell never shows the window, so nothing is lost
     // offscreen; any option given without a display is answered there too.
     if (report || helpOrVersion || (argc > 1 && !displayReachable())) {
