@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/desktop_integration.h"
 #include "app/main_window.h"
+#include "app/record_fonts.h"
 #include "app/validation_run.h"
 #include "core/float_state.h"
 #include "core/reference_cases.h"
@@ -20,7 +21,10 @@ int main(int argc, char* argv[]) {
         // Started from the desktop's menu: no record named, and a display to show on.
         const bool fromDesktop =
             commandLine.report.isEmpty() && QGuiApplication::platformName() != u"offscreen";
+        tessaril::addRecordFonts();
         QTextStream console(stdout);
+        // In the system's code page, which the console it was started from shows.
+        console.setEncoding(QStringConverter::System);
         return tessaril::runValidation(tessaril::referenceCases(),
                                        {commandLine.report, fromDesktop}, console);
     }

@@ -54,8 +54,10 @@ int runValidation(std::span<const ReferenceCase> cases, const ValidationRequest&
     const QString outcome = outcomeText(outcomes);
     reportDifferences(outcomes, console);
 
-    const Written written =
-        writeRecord(validationRecordPdf(thisRun(), outcomes), request.reportPath);
+    const RecordPdf record = validationRecordPdf(thisRun(), outcomes);
+    const Written written = record.unreadable.isEmpty()
+                                ? writeRecord(record.bytes, request.reportPath)
+                                : Written{{}, record.unreadable};
     if (written.path.isEmpty()) {
         const QString message =
             QStringLiteral("无法写入确认记录 Cannot write the record: ") + written.error;

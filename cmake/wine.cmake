@@ -14,7 +14,7 @@ if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
   add_test(NAME wine_prefix
            COMMAND ${CMAKE_COMMAND} -E env ${TESSARIL_WINE_ENVIRONMENT}
                    ${CMAKE_COMMAND} -DWINE=${CMAKE_CROSSCOMPILING_EMULATOR}
-                   -DFONTS=/usr/share/fonts/truetype/arphic/uming.ttc
+                   -DFONTS=${TESSARIL_CARRIED_FONT}
                    -P ${CMAKE_CURRENT_LIST_DIR}/wine-prefix.cmake)
   set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 600)
 endif()
