@@ -15,13 +15,14 @@ int main(int argc, char* argv[]) {
     tessaril::choosePlatform(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(TESSARIL_VERSION));
+    // Offscreen, as for a record made from a shell, before the window's font is chosen.
+    if (QGuiApplication::platformName() == u"offscreen") tessaril::addRecordFonts();
     tessaril::integrateWithDesktop(app);
     const tessaril::CommandLine commandLine = tessaril::parseCommandLine(QApplication::arguments());
     if (commandLine.validate) {
         // Started from the desktop's menu: no record named, and a display to show on.
         const bool fromDesktop =
             commandLine.report.isEmpty() && QGuiApplication::platformName() != u"offscreen";
-        tessaril::addRecordFonts();
         QTextStream console(stdout);
         // In the system's code page, which the console it was started from shows.
         console.setEncoding(QStringConverter::System);

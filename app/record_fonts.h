@@ -8,13 +8,14 @@
 
 namespace tessaril {
 
-// Once the application object exists, before the first text is laid out:
-// adds the fonts the window would find but the record's platform does not,
-// and, if still no font has Chinese glyphs, the one carried with the program.
+// On the offscreen platform, once the application object exists and before
+// any font is chosen: adds the fonts the desktop would find but the
+// offscreen platform does not, and, if still no font has Chinese glyphs, the
+// one carried with the program.
 void addRecordFonts();
 
-// The font files the platform's own windows draw with that the record's
-// platform does not read by itself (none where it reads the same ones).
+// The font files the desktop draws with that the offscreen platform does not
+// read by itself (none where it reads the same ones).
 QStringList platformFontFiles();
 
 // AR PL UMing as carried with the program.

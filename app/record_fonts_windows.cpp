@@ -1,7 +1,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSettings>
 #include <QStandardPaths>
 #include <algorithm>
@@ -41,7 +40,6 @@ QStringList registeredFontFiles(const QString& key, const QDir& systemFonts) {
 // Windows itself also draws with the fonts a user installed for themselves and
 // with those installed by path in the registry.
 QStringList platformFontFiles() {
-    if (QGuiApplication::platformName() != u"offscreen") return {};
     const QDir systemFonts(qEnvironmentVariable("QT_QPA_FONTDIR"));
     const QString userFonts =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
