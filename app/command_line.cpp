@@ -61,8 +61,18 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
         std::exit(kCannotRun);
     }
-    if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+    // Written to the console rather than shown as Qt does on Windows, in a
+    // message box wherever no console window is found: over a pipe, or where
+    // no screen shows it.
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        std::exit(0);
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        std::exit(0);
+    }
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "Unexpected argument: %s\n",
                      qPrintable(parser.positionalArguments().constFirst()));
