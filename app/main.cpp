@@ -24,8 +24,6 @@ int main(int argc, char* argv[]) {
         const bool fromDesktop =
             commandLine.report.isEmpty() && QGuiApplication::platformName() != u"offscreen";
         QTextStream console(stdout);
-        // In the system's code page, which the console it was started from shows.
-        console.setEncoding(QStringConverter::System);
         return tessaril::runValidation(tessaril::referenceCases(),
                                        {commandLine.report, fromDesktop}, console);
     }
