@@ -6,24 +6,25 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/console.h"
 #include "app/display.h"
 #include "app/validation_run.h"
 
 namespace tessaril {
 
 void choosePlatform(int argc, char** argv) {
-    bool validate = false;
     bool report = false;
     bool helpOrVersion = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        validate = validate || argument == "--validate";
         report = report || argument == "--report" || argument.starts_with("--report=");
         helpOrVersion = helpOrVersion || argument == "--help" || argument == "-h" ||
                         argument == "-?" || argument == "--help-all" || argument == "--version" ||
                         argument == "-v";
     }
-    if (validate || helpOrVersion) attachToConsole();
+    // Whatever an option brings, help, a version, a validation's outcome or
+    // an error, is written for the shell that gave it.
+    if (argc > 1) attachToConsole();
     // What answers in the shell never shows the window, so nothing is lost
     // offscreen; any option given without a display is answered there too.
     if (report || helpOrVersion || (argc > 1 && !displayReachable())) {
@@ -60,8 +61,18 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
         std::exit(kCannotRun);
     }
-    if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+    // Written to the console rather than shown as Qt does on Windows, in a
+    // message box wherever no console window is found: over a pipe, or where
+    // no screen shows it.
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        std::exit(0);
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        std::exit(0);
+    }
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "Unexpected argument: %s\n",
                      qPrintable(parser.positionalArguments().constFirst()));

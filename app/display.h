@@ -4,14 +4,11 @@
 namespace tessaril {
 
 // Whether a window system can be reached: on Linux only when DISPLAY or
-// WAYLAND_DISPLAY names one; Windows always has its own.
+// WAYLAND_DISPLAY names one; on Windows only from the interactive desktop,
+// not from a service or a remote shell.
 bool displayReachable();
 
 // Readies the offscreen platform before the application object exists.
 void prepareOffscreen();
-
-// Lets console output reach the shell that started the program, where a
-// window program has no console of its own.
-void attachToConsole();
 
 }  // namespace tessaril

@@ -12,6 +12,4 @@ bool displayReachable() {
 // Fonts come from fontconfig as on the desktop.
 void prepareOffscreen() {}
 
-void attachToConsole() {}
-
 }  // namespace tessaril

@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/desktop_integration.h"
 #include "app/main_window.h"
+#include "app/record_fonts.h"
 #include "app/validation_run.h"
 #include "core/float_state.h"
 #include "core/reference_cases.h"
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     tessaril::choosePlatform(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(TESSARIL_VERSION));
+    // Offscreen, as for a record made from a shell, before the window's font is chosen.
+    if (QGuiApplication::platformName() == u"offscreen") tessaril::addRecordFonts();
     tessaril::integrateWithDesktop(app);
     const tessaril::CommandLine commandLine = tessaril::parseCommandLine(QApplication::arguments());
     if (commandLine.validate) {

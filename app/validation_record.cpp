@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/case_texts.h"
+#include "app/record_glyph_check.h"
 #include "controls/look.h"
 #include "pages/calculators.h"
 
@@ -119,8 +120,9 @@ QString outcomeText(std::span<const CaseOutcome> outcomes) {
         .arg(total);
 }
 
-QByteArray validationRecordPdf(const RunIdentity& run, std::span<const CaseOutcome> outcomes) {
+RecordPdf validationRecordPdf(const RunIdentity& run, std::span<const CaseOutcome> outcomes) {
     QByteArray pdf;
+    QTextDocument document;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     {
@@ -130,7 +132,6 @@ QByteArray validationRecordPdf(const RunIdentity& run, std::span<const CaseOutco
         writer.setTitle(QStringLiteral("计算软件确认记录 Tessaril"));
         writer.setCreator(run.program + u' ' + run.version);
 
-        QTextDocument document;
         // The Song face the window uses; the writer embeds what it draws of it.
         QFont font(songFont(16).family());
         font.setPointSizeF(8);
@@ -138,7 +139,7 @@ QByteArray validationRecordPdf(const RunIdentity& run, std::span<const CaseOutco
         document.setHtml(recordHtml(run, outcomes));
         document.print(&writer);
     }
-    return pdf;
+    return {pdf, unreadableText(document, pdf)};
 }
 
 }  // namespace tessaril

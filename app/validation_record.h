@@ -15,6 +15,11 @@ namespace tessaril {
 // "27 项全部符合", or "2 项不符合：R2、E1（共 27 项）".
 QString outcomeText(std::span<const CaseOutcome> outcomes);
 
-QByteArray validationRecordPdf(const RunIdentity& run, std::span<const CaseOutcome> outcomes);
+struct RecordPdf {
+    QByteArray bytes;
+    QString unreadable;  // why the PDF would not read as text; then it is not to be kept
+};
+
+RecordPdf validationRecordPdf(const RunIdentity& run, std::span<const CaseOutcome> outcomes);
 
 }  // namespace tessaril

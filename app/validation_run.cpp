@@ -78,8 +78,10 @@ int validateIn(MainWindow& window, std::span<const ReferenceCase> cases,
     const QString outcome = outcomeText(outcomes);
     reportCases(outcomes, console);
 
-    const Written written =
-        writeRecord(validationRecordPdf(thisRun(), outcomes), request.reportPath);
+    const RecordPdf record = validationRecordPdf(thisRun(), outcomes);
+    const Written written = record.unreadable.isEmpty()
+                                ? writeRecord(record.bytes, request.reportPath)
+                                : Written{{}, record.unreadable};
     if (written.path.isEmpty()) {
         return cannotRun(
             QStringLiteral("无法写入确认记录 Cannot write the record: ") + written.error, request,

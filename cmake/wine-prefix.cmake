@@ -1,6 +1,6 @@
 # Makes the Wine prefix the Windows tests run in, and installs into its Fonts
 # folder the Song face the window is laid out for (as a link to Debian's), as
-# a Chinese Windows has SimSun there.
+# a Chinese Windows has SimSun there, and any further fonts named.
 #
 #   cmake -DWINE=wine -DFONTS=<font files> -P wine-prefix.cmake   (WINEPREFIX set)
 execute_process(COMMAND ${WINE} wineboot --init RESULT_VARIABLE failed)

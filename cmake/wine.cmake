@@ -1,8 +1,9 @@
 # Tests of the Windows build run under Wine when CMAKE_CROSSCOMPILING_EMULATOR
 # names it: in a private prefix inside the build folder, without Wine's debug
 # output and without the prompts to install Mono and Gecko. The prefix is made,
-# with the Song face the window is laid out for among its fonts, by the
-# wine_prefix test that every such test waits for.
+# with the Song face the window is laid out for among its fonts and a Latin
+# face standing in for Windows' own (UMing lacks some signs, such as "−"), by
+# the wine_prefix test that every such test waits for.
 #
 #   tessaril_run_under_wine(TEST)
 
@@ -14,7 +15,7 @@ if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
   add_test(NAME wine_prefix
            COMMAND ${CMAKE_COMMAND} -E env ${TESSARIL_WINE_ENVIRONMENT}
                    ${CMAKE_COMMAND} -DWINE=${CMAKE_CROSSCOMPILING_EMULATOR}
-                   -DFONTS=/usr/share/fonts/truetype/arphic/uming.ttc
+                   -DFONTS=${TESSARIL_CARRIED_FONT}$<SEMICOLON>${TESSARIL_LATIN_FONT}
                    -P ${CMAKE_CURRENT_LIST_DIR}/wine-prefix.cmake)
   set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 600)
 endif()

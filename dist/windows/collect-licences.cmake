@@ -1,7 +1,7 @@
 # Writes the licence texts that travel with the Windows program into DEST:
 # Tessaril's own, Qt's, those of the third-party code in Qt that the program
-# links in (listed in qt-third-party), and those of the MinGW-w64 runtime that
-# is linked statically.
+# links in (listed in qt-third-party), those of the MinGW-w64 runtime that
+# is linked statically, and that of the font carried with the program.
 #
 #   cmake -DQT_SOURCE=<qt6-base source> -DQT_VERSION=<Debian version>
 #         -DDEST=<folder> -P collect-licences.cmake
@@ -16,6 +16,9 @@ file(MAKE_DIRECTORY ${DEST})
 
 # Tessaril's own licence, GPL-3.0-or-later, as every Debian system has it.
 configure_file(/usr/share/common-licenses/GPL-3 ${DEST}/COPYING.txt COPYONLY)
+# AR PL UMing, carried for the validation record's Chinese, under the Arphic
+# Public License: Debian's copyright file holds it whole, with its origin.
+configure_file(/usr/share/doc/fonts-arphic-uming/copyright ${DEST}/AR-PL-UMing.txt COPYONLY)
 # Qt is used under its GPL-3.0 option.
 configure_file(${QT_SOURCE}/LICENSES/GPL-3.0-only.txt ${DEST}/Qt-GPL-3.0.txt COPYONLY)
 configure_file(${QT_SOURCE}/LICENSES/Qt-GPL-exception-1.0.txt ${DEST}/Qt-GPL-exception-1.0.txt
