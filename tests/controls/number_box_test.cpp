@@ -38,6 +38,23 @@ class NumberBoxTest : public tessaril::testing::CalculationTest {
         QTest::keyClick(&into, Qt::Key_V, Qt::ControlModifier);
     }
 
+    // Opens the box's context menu and triggers the line edit's own action
+    // whose text (without its shortcut) is given; false when there is none.
+    static bool triggerMenuAction(QLineEdit& box, const QString& text) {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, box.rect().center(),
+                                box.mapToGlobal(box.rect().center()));
+        QApplication::sendEvent(&box, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return false;
+        const auto actions = menu->actions();
+        const auto found = std::ranges::find_if(actions, [&text](const QAction* action) {
+            return action->text().section('\t', 0, 0) == text;
+        });
+        if (found != actions.end()) (*found)->trigger();
+        menu->close();
+        return found != actions.end();
+    }
+
 private slots:
     void initTestCase() {
         window_ = std::make_unique<QWidget>();
@@ -350,18 +367,7 @@ private slots:
         QTest::keySequence(input_, QKeySequence::Undo);
         QCOMPARE(input_->text(), "1234");
         if (fromMenu) {
-            QContextMenuEvent event(QContextMenuEvent::Keyboard, input_->rect().center(),
-                                    input_->mapToGlobal(input_->rect().center()));
-            QApplication::sendEvent(input_, &event);
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(menu != nullptr);
-            const auto actions = menu->actions();
-            const auto undo = std::ranges::find_if(actions, [](const QAction* action) {
-                return action->text().section('\t', 0, 0) == QLineEdit::tr("&Undo");
-            });
-            QVERIFY(undo != actions.end());
-            (*undo)->trigger();
-            menu->close();
+            QVERIFY(triggerMenuAction(*input_, QLineEdit::tr("&Undo")));
         } else {
             QTest::keySequence(input_, QKeySequence::Undo);
         }
@@ -378,18 +384,7 @@ private slots:
     // The menu's paste drops them too.
     void menuPasteDropsInvisibleCharacters() {
         QApplication::clipboard()->setText(QString::fromUtf16(u"1\u034F5\U000E0100"));
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, input_->rect().center(),
-                                input_->mapToGlobal(input_->rect().center()));
-        QApplication::sendEvent(input_, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu != nullptr);
-        const auto actions = menu->actions();
-        const auto paste = std::ranges::find_if(actions, [](const QAction* action) {
-            return action->text().section('\t', 0, 0) == QLineEdit::tr("&Paste");
-        });
-        QVERIFY(paste != actions.end());
-        (*paste)->trigger();
-        menu->close();
+        QVERIFY(triggerMenuAction(*input_, QLineEdit::tr("&Paste")));
         QCOMPARE(input_->text(), "15");
     }
 
