@@ -1,0 +1,13 @@
+# The self-contained Linux build (cmake/linux-portable-*.cmake): every program
+# carries the C++ library and libgcc, and asks nothing of the C library that
+# glibc 2.28 lacks (dist/portable/glibc-floor.cpp answers the rest). The
+# floor's object file reaches every program through tessaril_core.
+add_link_options(-static-libstdc++ -static-libgcc
+                 "LINKER:--as-needed"
+                 "LINKER:--wrap=exp,--wrap=exp2,--wrap=log,--wrap=log2,--wrap=pow")
+add_library(tessaril_glibc_floor_objects OBJECT ${PROJECT_SOURCE_DIR}/dist/portable/glibc-floor.cpp)
+set_target_properties(tessaril_glibc_floor_objects PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+# Names and signatures are glibc's own, not this program's style.
+target_compile_options(tessaril_glibc_floor_objects PRIVATE -Wno-pedantic)
+add_library(tessaril_glibc_floor INTERFACE)
+target_link_libraries(tessaril_glibc_floor INTERFACE $<TARGET_OBJECTS:tessaril_glibc_floor_objects>)
