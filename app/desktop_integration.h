@@ -7,7 +7,7 @@ class QCoreApplication;
 namespace tessaril {
 
 // The installed desktop entry's name, without ".desktop".
-inline constexpr const char* kDesktopFileName = "com.example.Tessaril";
+inline constexpr const char* kDesktopFileName = TESSARIL_APP_ID;
 
 // Names the desktop entry, so that docks and Wayland compositors show its icon
 // for the window, and installs Qt's zh_CN translation for the toolkit's own

@@ -15,6 +15,7 @@ int main(int argc, char* argv[]) {
     tessaril::choosePlatform(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(TESSARIL_VERSION));
+    tessaril::addCarriedWindowFont();
     // Offscreen, as for a record made from a shell, before the window's font is chosen.
     if (QGuiApplication::platformName() == u"offscreen") tessaril::addRecordFonts();
     tessaril::integrateWithDesktop(app);

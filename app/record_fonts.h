@@ -21,4 +21,9 @@ QStringList platformFontFiles();
 // AR PL UMing as carried with the program.
 QString carriedFontFile();
 
+// Once the application object exists and before the window's font is chosen:
+// where the program carries AR PL UMing, the face its layout is made for, and
+// the system has none, adds the carried one.
+void addCarriedWindowFont();
+
 }  // namespace tessaril

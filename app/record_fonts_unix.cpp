@@ -1,3 +1,5 @@
+#include <QFontDatabase>
+
 #include "app/record_fonts.h"
 
 namespace tessaril {
@@ -5,8 +7,14 @@ namespace tessaril {
 // fontconfig finds for the record the fonts the desktop has.
 QStringList platformFontFiles() { return {}; }
 
-// The font the package depends on, read where Debian installs it: a font
-// configuration that leaves it out still leaves the record its Chinese.
-QString carriedFontFile() { return QStringLiteral(TESSARIL_CARRIED_FONT); }
+// The self-contained build carries AR PL UMing for desks without it; the
+// Debian package depends on it instead.
+void addCarriedWindowFont() {
+#ifdef TESSARIL_FONT_BESIDE_PROGRAM
+    if (!QFontDatabase::families().contains(QStringLiteral("AR PL UMing CN"))) {
+        QFontDatabase::addApplicationFont(carriedFontFile());
+    }
+#endif
+}
 
 }  // namespace tessaril

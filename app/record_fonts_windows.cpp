@@ -63,11 +63,7 @@ QStringList platformFontFiles() {
     return files;
 }
 
-// In the folder "fonts" beside the program, where the zip and the installer
-// put it under the name it has on Debian.
-QString carriedFontFile() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/") +
-           QFileInfo(QStringLiteral(TESSARIL_CARRIED_FONT)).fileName();
-}
+// Every Windows has SimSun, the face the window is laid out for.
+void addCarriedWindowFont() {}
 
 }  // namespace tessaril

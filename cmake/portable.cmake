@@ -1,8 +1,9 @@
 # The self-contained Linux build (cmake/linux-portable-*.cmake): every program
 # carries the C++ library and libgcc, and asks nothing of the C library that
 # glibc 2.28 lacks (dist/portable/glibc-floor.cpp answers the rest). The
-# floor's object file reaches every program through tessaril_core.
-add_link_options(-static-libstdc++ -static-libgcc
+# floor's object file reaches every program through tessaril_core. Before
+# glibc 2.34 the threads the C++ library and unwinder use are in libpthread.
+add_link_options(-static-libstdc++ -static-libgcc -pthread
                  "LINKER:--as-needed"
                  "LINKER:--wrap=exp,--wrap=exp2,--wrap=log,--wrap=log2,--wrap=pow")
 add_library(tessaril_glibc_floor_objects OBJECT ${PROJECT_SOURCE_DIR}/dist/portable/glibc-floor.cpp)

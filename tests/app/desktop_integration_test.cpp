@@ -24,7 +24,7 @@ private slots:
     void initTestCase() { integrateWithDesktop(*qApp); }
 
     void windowBelongsToTheDesktopEntry() {
-        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.example.Tessaril"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(TESSARIL_APP_ID));
     }
 
     void rightClickMenuOfANumberBoxIsChineseInTheWindowsFont_data() {

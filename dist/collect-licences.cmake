@@ -1,17 +1,18 @@
-# Writes the licence texts that travel with the Windows program into DEST:
-# Tessaril's own, Qt's, those of the third-party code in Qt that the program
-# links in (listed in qt-third-party), those of the MinGW-w64 runtime that
-# is linked statically, and that of the font carried with the program.
+# Writes the licence texts that travel with a program built against a static
+# Qt into DEST: Tessaril's own, Qt's, those of the third-party code in Qt that
+# the program links in (listed in THIRD_PARTY), those of the compiler's
+# runtime that is linked statically (RUNTIME: mingw-w64 for Windows, gcc for
+# the self-contained Linux build), and that of the font carried with it.
 #
 #   cmake -DQT_SOURCE=<qt6-base source> -DQT_VERSION=<Debian version>
-#         -DDEST=<folder> -P collect-licences.cmake
+#         -DTHIRD_PARTY=<qt-third-party list> -DPROGRAM=<file name>
+#         -DRUNTIME=mingw-w64|gcc -DDEST=<folder> -P collect-licences.cmake
 cmake_minimum_required(VERSION 3.25)
-foreach(var QT_SOURCE QT_VERSION DEST)
+foreach(var QT_SOURCE QT_VERSION THIRD_PARTY PROGRAM RUNTIME DEST)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "collect-licences.cmake needs -D${var}=...")
   endif()
 endforeach()
-set(here ${CMAKE_CURRENT_LIST_DIR})
 file(MAKE_DIRECTORY ${DEST})
 
 # Tessaril's own licence, GPL-3.0-or-later, as every Debian system has it.
@@ -81,7 +82,7 @@ function(append_attribution json dir)
                "================================================================\n${section}\n")
 endfunction()
 
-file(STRINGS ${here}/qt-third-party attributions REGEX "^[^#]")
+file(STRINGS ${THIRD_PARTY} attributions REGEX "^[^#]")
 foreach(attribution IN LISTS attributions)
   file(READ ${QT_SOURCE}/${attribution} json)
   get_filename_component(dir ${QT_SOURCE}/${attribution} DIRECTORY)
@@ -99,17 +100,27 @@ foreach(attribution IN LISTS attributions)
 endforeach()
 get_property(notices GLOBAL PROPERTY notices)
 file(WRITE ${DEST}/Qt-third-party.txt
-     "Code by other authors inside Qt ${QT_VERSION} that tessaril.exe contains, "
+     "Code by other authors inside Qt ${QT_VERSION} that ${PROGRAM} contains, "
      "with its licence.\n\n${notices}")
 
-# The C and C++ runtime of the MinGW-w64 compiler, linked into the program.
+# The compiler's runtime, linked into the program.
+if(RUNTIME STREQUAL "mingw-w64")
+  set(runtime_packages gcc-mingw-w64-base mingw-w64-common)
+  set(runtime_file MinGW-w64-runtime.txt)
+  set(runtime_parts "libstdc++ and libgcc under the GCC Runtime Library Exception, winpthreads and the MinGW-w64 start-up code")
+elseif(RUNTIME STREQUAL "gcc")
+  set(runtime_packages gcc-12-base)
+  set(runtime_file GCC-runtime.txt)
+  set(runtime_parts "libstdc++ and libgcc under the GCC Runtime Library Exception")
+else()
+  message(FATAL_ERROR "RUNTIME is mingw-w64 or gcc, not '${RUNTIME}'")
+endif()
 set(runtime "")
-foreach(package gcc-mingw-w64-base mingw-w64-common)
+foreach(package IN LISTS runtime_packages)
   file(READ /usr/share/doc/${package}/copyright text)
   string(APPEND runtime "================================================================\n"
          "Debian package ${package}\n\n${text}\n")
 endforeach()
-file(WRITE ${DEST}/MinGW-w64-runtime.txt
-     "The compiler's runtime libraries that tessaril.exe contains (libstdc++ and "
-     "libgcc under the GCC Runtime Library Exception, winpthreads and the "
-     "MinGW-w64 start-up code), with their licences.\n\n${runtime}")
+file(WRITE ${DEST}/${runtime_file}
+     "The compiler's runtime libraries that ${PROGRAM} contains (${runtime_parts}), "
+     "with their licences.\n\n${runtime}")
