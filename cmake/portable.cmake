@@ -12,3 +12,5 @@ set_target_properties(tessaril_glibc_floor_objects PROPERTIES AUTOMOC OFF AUTOUI
 target_compile_options(tessaril_glibc_floor_objects PRIVATE -Wno-pedantic)
 add_library(tessaril_glibc_floor INTERFACE)
 target_link_libraries(tessaril_glibc_floor INTERFACE $<TARGET_OBJECTS:tessaril_glibc_floor_objects>)
+# The object file is built before whatever links it.
+add_dependencies(tessaril_glibc_floor tessaril_glibc_floor_objects)

@@ -3,13 +3,14 @@
 // they and the program ask of glibc beyond 2.28 is answered here, from what
 // glibc 2.28 has; scripts/check-portable-elf proves that nothing newer is left.
 #include <link.h>
+#include <pthread.h>
 #include <sys/random.h>
 
-#include <cerrno>
-#include <cstdlib>
-
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 
 extern "C" {
 
@@ -24,10 +25,10 @@ extern "C" {
 #error "no old glibc version known for this processor"
 #endif
 
-#define TESSARIL_OLD_MATH(name, params, args)                                   \
-  double tessaril_old_##name params;                                           \
-  __asm__(".symver tessaril_old_" #name "," #name "@" TESSARIL_OLD_GLIBC);     \
-  double __wrap_##name params { return tessaril_old_##name args; }
+#define TESSARIL_OLD_MATH(name, params, args)                                \
+    double tessaril_old_##name params;                                       \
+    __asm__(".symver tessaril_old_" #name "," #name "@" TESSARIL_OLD_GLIBC); \
+    double __wrap_##name params { return tessaril_old_##name args; }
 
 TESSARIL_OLD_MATH(exp, (double x), (x))
 TESSARIL_OLD_MATH(exp2, (double x), (x))
@@ -43,18 +44,45 @@ char __libc_single_threaded = 0;
 // glibc 2.36's random numbers for std::random_device, which the C++ library
 // names whether or not the program uses it; the kernel's, as glibc's are.
 std::uint32_t arc4random() {
-  std::uint32_t value = 0;
-  auto* bytes = reinterpret_cast<unsigned char*>(&value);
-  std::size_t got = 0;
-  while (got < sizeof value) {
-    const ssize_t n = getrandom(bytes + got, sizeof value - got, 0);
-    if (n > 0) {
-      got += static_cast<std::size_t>(n);
-    } else if (errno != EINTR) {
-      std::abort();  // glibc's own arc4random cannot fail either
+    std::uint32_t value = 0;
+    auto* bytes = reinterpret_cast<unsigned char*>(&value);
+    std::size_t got = 0;
+    while (got < sizeof value) {
+        const ssize_t n = getrandom(bytes + got, sizeof value - got, 0);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+        } else if (errno != EINTR) {
+            std::abort();  // glibc's own arc4random cannot fail either
+        }
     }
-  }
-  return value;
+    return value;
+}
+
+// glibc 2.30's wait on a condition until a time of a given clock, which the
+// C++ library's condition_variable uses for waits on the steady clock. Its
+// conditions count in real time, so the steady deadline is turned into the
+// real-time one as far ahead, as the C++ library itself did before 2.30.
+int pthread_cond_clockwait(pthread_cond_t* condition, pthread_mutex_t* mutex, clockid_t clock,
+                           const timespec* deadline) {
+    if (clock == CLOCK_REALTIME) return pthread_cond_timedwait(condition, mutex, deadline);
+    if (clock != CLOCK_MONOTONIC) return EINVAL;
+    timespec steadyNow{};
+    timespec realNow{};
+    clock_gettime(CLOCK_MONOTONIC, &steadyNow);
+    clock_gettime(CLOCK_REALTIME, &realNow);
+    constexpr long kNanoseconds = 1'000'000'000;
+    long long seconds = realNow.tv_sec + (deadline->tv_sec - steadyNow.tv_sec);
+    long nanoseconds = realNow.tv_nsec + (deadline->tv_nsec - steadyNow.tv_nsec);
+    while (nanoseconds < 0) {
+        nanoseconds += kNanoseconds;
+        --seconds;
+    }
+    while (nanoseconds >= kNanoseconds) {
+        nanoseconds -= kNanoseconds;
+        ++seconds;
+    }
+    const timespec realDeadline{static_cast<time_t>(seconds), nanoseconds};
+    return pthread_cond_timedwait(condition, mutex, &realDeadline);
 }
 
 // glibc 2.35's fast lookup of the loaded object that holds an address, which
@@ -62,49 +90,49 @@ std::uint32_t arc4random() {
 // exception is thrown. The same answer from dl_iterate_phdr, which is what
 // the unwinder itself used before.
 struct dl_find_object {
-  unsigned long long dlfo_flags;
-  void* dlfo_map_start;
-  void* dlfo_map_end;
-  struct link_map* dlfo_link_map;
-  void* dlfo_eh_frame;
-  unsigned long long dlfo_reserved[7];
+    unsigned long long dlfo_flags;
+    void* dlfo_map_start;
+    void* dlfo_map_end;
+    struct link_map* dlfo_link_map;
+    void* dlfo_eh_frame;
+    unsigned long long dlfo_reserved[7];
 };
 
 int _dl_find_object(void* address, dl_find_object* result) {
-  struct Search {
-    std::uintptr_t address;
-    dl_find_object* result;
-    bool found;
-  } search{reinterpret_cast<std::uintptr_t>(address), result, false};
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, std::size_t, void* data) -> int {
-        auto* s = static_cast<Search*>(data);
-        std::uintptr_t start = UINTPTR_MAX;
-        std::uintptr_t end = 0;
-        std::uintptr_t ehFrame = 0;
-        bool holds = false;
-        for (int i = 0; i < info->dlpi_phnum; ++i) {
-          const ElfW(Phdr)& segment = info->dlpi_phdr[i];
-          const std::uintptr_t from = info->dlpi_addr + segment.p_vaddr;
-          if (segment.p_type == PT_LOAD) {
-            const std::uintptr_t to = from + segment.p_memsz;
-            start = std::min(start, from);
-            end = std::max(end, to);
-            holds = holds || (s->address >= from && s->address < to);
-          } else if (segment.p_type == PT_GNU_EH_FRAME) {
-            ehFrame = from;
-          }
-        }
-        if (!holds) return 0;
-        *s->result = {};
-        s->result->dlfo_map_start = reinterpret_cast<void*>(start);
-        s->result->dlfo_map_end = reinterpret_cast<void*>(end);
-        s->result->dlfo_eh_frame = reinterpret_cast<void*>(ehFrame);
-        s->found = true;
-        return 1;
-      },
-      &search);
-  return search.found ? 0 : -1;
+    struct Search {
+        std::uintptr_t address;
+        dl_find_object* result;
+        bool found;
+    } search{reinterpret_cast<std::uintptr_t>(address), result, false};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) -> int {
+            auto* s = static_cast<Search*>(data);
+            std::uintptr_t start = UINTPTR_MAX;
+            std::uintptr_t end = 0;
+            std::uintptr_t ehFrame = 0;
+            bool holds = false;
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                const std::uintptr_t from = info->dlpi_addr + segment.p_vaddr;
+                if (segment.p_type == PT_LOAD) {
+                    const std::uintptr_t to = from + segment.p_memsz;
+                    start = std::min(start, from);
+                    end = std::max(end, to);
+                    holds = holds || (s->address >= from && s->address < to);
+                } else if (segment.p_type == PT_GNU_EH_FRAME) {
+                    ehFrame = from;
+                }
+            }
+            if (!holds) return 0;
+            *s->result = {};
+            s->result->dlfo_map_start = reinterpret_cast<void*>(start);
+            s->result->dlfo_map_end = reinterpret_cast<void*>(end);
+            s->result->dlfo_eh_frame = reinterpret_cast<void*>(ehFrame);
+            s->found = true;
+            return 1;
+        },
+        &search);
+    return search.found ? 0 : -1;
 }
 
 }  // extern "C"

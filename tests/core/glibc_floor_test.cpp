@@ -3,8 +3,11 @@
 // here against what glibc's own gives, through the paths that use it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -54,6 +57,28 @@ TEST(GlibcFloor, OldMathVersionsGiveTheSameValues) {
     EXPECT_EQ(std::pow(one * 2, 0.5), 1.4142135623730951);
     EXPECT_TRUE(std::isnan(std::log(-one)));
     EXPECT_EQ(std::pow(one * 0, -1), HUGE_VAL);
+}
+
+// A wait on the steady clock lasts until its deadline, and a notification
+// ends it before.
+TEST(GlibcFloor, SteadyClockWaits) {
+    using namespace std::chrono_literals;
+    std::mutex mutex;
+    std::condition_variable condition;
+    std::unique_lock lock(mutex);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(condition.wait_until(lock, start + 50ms), std::cv_status::timeout);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 50ms);
+
+    bool ready = false;
+    std::thread notifier([&] {
+        const std::lock_guard guard(mutex);
+        ready = true;
+        condition.notify_one();
+    });
+    EXPECT_TRUE(condition.wait_for(lock, 60s, [&ready] { return ready; }));
+    lock.unlock();
+    notifier.join();
 }
 
 TEST(GlibcFloor, RandomDeviceDrawsFromTheKernel) {
