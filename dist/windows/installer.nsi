@@ -1,7 +1,7 @@
 ; The Windows installer: Tessaril for every user of the machine under Program
 ; Files, a Start-menu shortcut, and an uninstaller registered in Apps &
 ; features; Chinese texts, and silent with /S. scripts/package-windows runs
-;   makensis -INPUTCHARSET UTF8 -DVERSION=... -DPUBLISHER=... -DHOMEPAGE=...
+;   makensis -INPUTCHARSET UTF8 -DVERSION=... -DPUBLISHER=... -DHOMEPAGE=... -DAPP_ID=...
 ;            -DSTAGE=<portable folder> -DICON=<.ico> -DLICENCE_PAGE=<text>
 ;            -DOUTFILE=<setup.exe> installer.nsi
 ; An install over an earlier one replaces it in place. A running Tessaril is
@@ -17,7 +17,10 @@ SetCompressor /SOLID lzma
 
 !define PRODUCT "Tessaril"
 !define SHORTCUT_NAME "Tessaril 检定计算器"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tessaril"
+; The uninstall entry is named by the application id; before, it was named
+; Tessaril, and such an installation is upgraded where it is.
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_ID}"
+!define EARLIER_UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tessaril"
 
 Name "${SHORTCUT_NAME}"
 OutFile "${OUTFILE}"
@@ -81,6 +84,12 @@ FunctionEnd
 Function .onInit
   SetRegView 64
   SetShellVarContext all
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ReadRegStr $1 HKLM "${EARLIER_UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 == ""
+  ${AndIf} $1 != ""
+    StrCpy $INSTDIR $1
+  ${EndIf}
 FunctionEnd
 
 Function un.onInit
@@ -116,6 +125,7 @@ Section "Tessaril"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
   SectionGetSize 0 $0
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+  DeleteRegKey HKLM "${EARLIER_UNINSTALL_KEY}"
 SectionEnd
 
 ; The program's files go first; only once they are gone do the shortcut and

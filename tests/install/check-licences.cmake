@@ -1,10 +1,12 @@
-# Checks the licence texts of the Windows program (see check-windows-licences):
-# every part of Qt's source that the link map shows in the program is listed
-# in dist/windows/qt-third-party, every licence file of every listed part is
-# in Qt-third-party.txt in full.
+# Checks the licence texts of a program that links a static Qt (the Windows
+# program, the self-contained Linux one): every part of Qt's source that the
+# link map shows in the program is listed in its qt-third-party, and every
+# licence file of every listed part is in Qt-third-party.txt in full. Windows
+# texts begin with a byte-order mark (TEXT=windows).
 #
 #   cmake -DFOLDER=<unpacked portable folder> -DQT_SOURCE=<qt6-base source>
-#         -DLINK_MAP=<tessaril.map> -DLIST=<qt-third-party> -P check-windows-licences.cmake
+#         -DLINK_MAP=<tessaril.map> -DLIST=<qt-third-party> [-DTEXT=windows]
+#         -P check-licences.cmake
 cmake_minimum_required(VERSION 3.25)
 set(failures 0)
 macro(fail message)
@@ -12,38 +14,57 @@ macro(fail message)
   math(EXPR failures "${failures} + 1")
 endmacro()
 
-# A text as written for Windows, without its byte-order mark (file(READ)
+# The notices as written, without a Windows text's byte-order mark (file(READ)
 # gives LF line ends).
-function(read_windows_text path out)
-  file(READ ${path} text)
-  string(SUBSTRING "${text}" 3 -1 text)
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-read_windows_text(${FOLDER}/licences/Qt-third-party.txt notices)
+file(READ ${FOLDER}/licences/Qt-third-party.txt notices)
+if(TEXT STREQUAL "windows")
+  string(SUBSTRING "${notices}" 3 -1 notices)
+endif()
 
 # The parts of Qt's source in the program: a folder under src/3rdparty one of
 # whose sources was compiled into an object the link map names.
-file(STRINGS ${LINK_MAP} members REGEX "\\.a\\([^)]+\\.obj\\)")
-list(TRANSFORM members REPLACE ".*\\.a\\(([^)]+)\\.obj\\).*" "\\1")
+file(STRINGS ${LINK_MAP} members REGEX "\\.a\\([^)]+\\.o(bj)?\\)")
+list(TRANSFORM members REPLACE ".*\\.a\\(([^)]+)\\.o(bj)?\\).*" "\\1")
 list(REMOVE_DUPLICATES members)
 file(STRINGS ${LIST} listed REGEX "^[^#]")
 file(GLOB parts LIST_DIRECTORIES true ${QT_SOURCE}/src/3rdparty/*)
+set(attributed_parts "")
 foreach(part IN LISTS parts)
-  if(NOT EXISTS ${part}/qt_attribution.json)
-    continue()
+  if(EXISTS ${part}/qt_attribution.json)
+    file(GLOB_RECURSE sources RELATIVE ${part} ${part}/*.c ${part}/*.cc ${part}/*.cpp)
+    list(TRANSFORM sources REPLACE ".*/" "")
+    get_filename_component(part_name ${part} NAME)
+    set(sources_${part_name} ${sources})
+    list(APPEND attributed_parts ${part})
   endif()
-  file(GLOB_RECURSE sources RELATIVE ${part} ${part}/*.c ${part}/*.cc ${part}/*.cpp)
-  list(TRANSFORM sources REPLACE ".*/" "")
-  foreach(source IN LISTS sources)
-    if(source IN_LIST members)
-      file(RELATIVE_PATH attribution ${QT_SOURCE} ${part}/qt_attribution.json)
-      if(NOT attribution IN_LIST listed)
-        fail("the program contains ${source} from Qt's ${attribution}, which qt-third-party lacks")
-      else()
-        message("linked in: ${attribution}")
-      endif()
-      break()
+endforeach()
+foreach(part IN LISTS attributed_parts)
+  get_filename_component(part_name ${part} NAME)
+  file(RELATIVE_PATH attribution ${QT_SOURCE} ${part}/qt_attribution.json)
+  foreach(source IN LISTS sources_${part_name})
+    if(NOT source IN_LIST members)
+      continue()
     endif()
+    # A name that a listed part also has (zlib's adler32.c is in FreeType's
+    # source too) shows only that some part with it is linked in.
+    set(shared_with_listed FALSE)
+    foreach(other IN LISTS attributed_parts)
+      get_filename_component(other_name ${other} NAME)
+      file(RELATIVE_PATH other_attribution ${QT_SOURCE} ${other}/qt_attribution.json)
+      if(NOT other STREQUAL part AND other_attribution IN_LIST listed
+         AND source IN_LIST sources_${other_name})
+        set(shared_with_listed TRUE)
+      endif()
+    endforeach()
+    if(shared_with_listed)
+      continue()
+    endif()
+    if(NOT attribution IN_LIST listed)
+      fail("the program contains ${source} from Qt's ${attribution}, which qt-third-party lacks")
+    else()
+      message("linked in: ${attribution}")
+    endif()
+    break()
   endforeach()
 endforeach()
 
