@@ -24,7 +24,7 @@ write_source_folder() {
   mkdir -p "$folder/tessaril" "$folder/qt6-base"
   git ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' file; do if [ -e "$file" ]; then printf '%s\0' "$file"; fi; done |
-    tar --null -T - -cf - | tar -x -C "$folder/tessaril"
+    tar --null -T - --mode=a+rX,go-w -cf - | tar -x -C "$folder/tessaril"
   # An archive without a file that was compiled is no source of the program:
   # one that git ignores stops the packing.
   sed -n 's|^ *"file": "'"$root"'/\(.*\)",\?$|\1|p' "$build_dir/compile_commands.json" |
