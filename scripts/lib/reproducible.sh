@@ -6,6 +6,12 @@
 #
 #   write_checksums FOLDER PATTERN...   writes FOLDER/SHA256SUMS for the files
 #                                        there whose names match a PATTERN
+#   write_tar_gz ARCHIVE FOLDER NAME     packs FOLDER/NAME as a .tar.gz
+#   write_zip ARCHIVE FOLDER NAME        packs FOLDER/NAME as a .zip
+#
+# Both archives list their files in name order, every file dated at the
+# commit, readable by all and writable by its owner only, owned by nobody in
+# particular, so that neither the caller's umask nor the files' history shows.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH="$(git -c safe.directory="$PWD" log -1 --format=%ct)"
 fi
@@ -18,4 +24,20 @@ write_checksums() {
   for pattern in "$@"; do names+=(-o -name "$pattern"); done
   (cd "$folder" && find . -maxdepth 1 -type f \( "${names[@]:1}" \) -printf '%f\n' | LC_ALL=C sort |
     xargs -r -d '\n' sha256sum -- >SHA256SUMS)
+}
+
+write_tar_gz() {
+  tar --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$SOURCE_DATE_EPOCH" \
+    --mode=u+w,go-w,a+rX -C "$2" -cf - "$3" | gzip -9n >"$1"
+}
+
+# A zip's member times are local time, so they are written in UTC; -X leaves
+# out the owner and the access and change times, which would vary.
+write_zip() {
+  local archive
+  archive="$(realpath -m "$1")"
+  chmod -R u+w,go-w,a+rX "$2/$3"
+  find "$2/$3" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+  rm -f "$archive"
+  (cd "$2" && find "$3" -type f | LC_ALL=C sort | TZ=UTC zip -X -D -q -9 "$archive" -@)
 }
