@@ -1,6 +1,12 @@
 # Sourced by the packaging scripts: the complete corresponding source of a
 # program built here against a static Qt (scripts/build-static-qt).
 #
+#   copy_source_tree FOLDER
+#
+# fills FOLDER with Tessaril's working tree as the source archive holds it:
+# every file git does not ignore, committed or not, without .git. Run from the
+# checkout.
+#
 #   write_source_folder FOLDER BUILD_DIR PLATFORM PROGRAM TOOLCHAIN OWN_QT_FLAGS COMPILER
 #
 # fills FOLDER with tessaril/ (Tessaril's working tree as built: every file git
@@ -8,6 +14,15 @@
 # in), qt6-base/ (Debian's source package of the Qt it was built with) and
 # qt-configure-options.txt, and sets source_commit to the commit built (with
 # a note where the tree had uncommitted changes). Run from the checkout.
+
+copy_source_tree() {
+  local folder="$1" root="$PWD"
+  mkdir -p "$folder"
+  # The checkout is read whoever owns it, as the build reads it.
+  command git -c safe.directory="$root" ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do if [ -e "$file" ]; then printf '%s\0' "$file"; fi; done |
+    tar --null -T - --mode=a+rX,go-w -cf - | tar -x -C "$folder"
+}
 
 write_source_folder() {
   local folder="$1" build_dir="$2" platform="$3" program="$4" toolchain="$5" own_flags="$6"
@@ -21,10 +36,8 @@ write_source_folder() {
   if [ -n "$(git status --porcelain --untracked-files=normal)" ]; then
     source_commit="$source_commit with uncommitted changes"
   fi
-  mkdir -p "$folder/tessaril" "$folder/qt6-base"
-  git ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' file; do if [ -e "$file" ]; then printf '%s\0' "$file"; fi; done |
-    tar --null -T - --mode=a+rX,go-w -cf - | tar -x -C "$folder/tessaril"
+  mkdir -p "$folder/qt6-base"
+  copy_source_tree "$folder/tessaril"
   # An archive without a file that was compiled is no source of the program:
   # one that git ignores stops the packing.
   sed -n 's|^ *"file": "'"$root"'/\(.*\)",\?$|\1|p' "$build_dir/compile_commands.json" |
