@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/conformity.h"
 #include "core/formulas.h"
 #include "core/numbers.h"
 #include "core/reading.h"
@@ -73,6 +74,8 @@ std::vector<std::string> resultTexts(Calculation calculation, std::span<const st
             return general(naturalAntilog(in.number(0)));
         case Calculation::LogBase:
             return general(logBase(in.number(0), in.number(1)));
+        case Calculation::Conformity:
+            return judgeConformity(inputs).results;
     }
     return {};
 }

@@ -21,9 +21,10 @@ enum class Calculation {
     NaturalLog,
     NaturalAntilog,
     LogBase,
+    Conformity,
 };
 // Every enumerator above; checked below against the box counts.
-inline constexpr std::size_t kCalculationCount = 9;
+inline constexpr std::size_t kCalculationCount = 10;
 
 struct BoxCounts {
     std::size_t inputs;
@@ -47,6 +48,10 @@ constexpr BoxCounts boxCounts(Calculation calculation) {
         case Calculation::NaturalLog:
         case Calculation::NaturalAntilog:
             return {1, 1};
+        case Calculation::Conformity:
+            // The indication error, repeatability and drift pages' inputs,
+            // then its own seven; see core/conformity.h.
+            return {5 + 6 + 5 + 7, 13};
     }
     return {0, 0};
 }

@@ -32,11 +32,10 @@ double sumOf(const std::vector<double>& values) { return correctlyRoundedSum(val
 
 }  // namespace
 
-MeanAndRelativeDeviation repeatability(std::span<const Reading> readings) {
+MeanAndStandardDeviation meanAndStandardDeviation(std::span<const Reading> readings) {
     const std::vector<double> values = enteredValues(readings);
     const auto count = static_cast<double>(values.size());
     const double mean = rounded(Extended{sumOf(values)} / count);
-    const double inverse = rounded(Extended{1} / mean);
 
     std::vector<double> squares;
     for (const double value : values) {
@@ -44,7 +43,12 @@ MeanAndRelativeDeviation repeatability(std::span<const Reading> readings) {
         squares.push_back(power(deviation, 2));
     }
     const double variance = rounded(Extended{sumOf(squares)} / (count - 1));
-    const double standardDeviation = squareRoot(variance);
+    return {mean, squareRoot(variance), values.size()};
+}
+
+MeanAndRelativeDeviation repeatability(std::span<const Reading> readings) {
+    const auto [mean, standardDeviation, count] = meanAndStandardDeviation(readings);
+    const double inverse = rounded(Extended{1} / mean);
     return {mean, rounded(Extended{inverse} * standardDeviation * 100)};
 }
 

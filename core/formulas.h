@@ -1,6 +1,7 @@
 // The pages' formulas as plain functions of numbers: no widgets, no text.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -8,6 +9,14 @@ namespace tessaril {
 
 // One reading box: its number, or nothing when the box holds no number.
 using Reading = std::optional<double>;
+
+struct MeanAndStandardDeviation {
+    double mean;
+    double standardDeviation;  // s, with n − 1
+    std::size_t count;         // n, the readings entered
+};
+// Mean and experimental standard deviation (Bessel) of the entered readings.
+MeanAndStandardDeviation meanAndStandardDeviation(std::span<const Reading> readings);
 
 struct MeanAndRelativeDeviation {
     double mean;

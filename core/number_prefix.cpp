@@ -8,8 +8,10 @@ namespace {
 constexpr char kStop = '\x7f';  // stands for any character that ends a number
 constexpr std::int64_t kExponentCap = 1'000'000'000'000;  // far beyond any double
 
-// Walks UTF-8 text one character at a time, folding the ideographic space and
-// the full-width forms U+FF01..U+FF5D to ASCII; other non-ASCII reads as kStop.
+// Walks UTF-8 text one character at a time, folding the ideographic space,
+// the full-width forms U+FF01..U+FF5D and the minus sign U+2212 (as typeset
+// regulations and spreadsheets write it) to ASCII; other non-ASCII reads as
+// kStop.
 class FoldedText {
 public:
     explicit FoldedText(std::string_view text) : text_(text) {}
@@ -23,6 +25,7 @@ public:
         const auto second = static_cast<unsigned char>(text_[pos_ + 1]);
         const auto third = static_cast<unsigned char>(text_[pos_ + 2]);
         if (lead == 0xE3 && second == 0x80 && third == 0x80) return ' ';  // U+3000
+        if (lead == 0xE2 && second == 0x88 && third == 0x92) return '-';  // U+2212
         if (lead == 0xEF && second == 0xBC && third >= 0x81 && third <= 0xBF) {
             return static_cast<char>(third - 0x81 + 0x21);  // U+FF01..U+FF3F
         }

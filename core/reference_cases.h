@@ -5,6 +5,7 @@
 // tests run them through resultTexts on every platform built for.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -14,8 +15,21 @@
 
 namespace tessaril {
 
-inline constexpr std::size_t kMostInputs = 10;
-inline constexpr std::size_t kMostResults = 2;
+// The most input and result boxes any calculation has.
+inline constexpr std::size_t kMostInputs = [] {
+    std::size_t most = 0;
+    for (const Calculation calculation : kCalculations) {
+        most = std::max(most, boxCounts(calculation).inputs);
+    }
+    return most;
+}();
+inline constexpr std::size_t kMostResults = [] {
+    std::size_t most = 0;
+    for (const Calculation calculation : kCalculations) {
+        most = std::max(most, boxCounts(calculation).results);
+    }
+    return most;
+}();
 
 struct ReferenceCase {
     std::string_view id;  // short and stable: the record and the console name a case by it

@@ -54,6 +54,7 @@ TEST(CaseCheck, NamesACalculationWithoutCases) {
         {"S", Calculation::SquareRoot, {}, {}, ""},
         {"L", Calculation::NaturalLog, {}, {}, ""},
         {"X", Calculation::NaturalAntilog, {}, {}, ""},
+        {"J", Calculation::Conformity, {}, {}, ""},
     };
     EXPECT_EQ(calculationsWithoutCases(kAllButLogBase),
               std::vector<Calculation>{Calculation::LogBase});

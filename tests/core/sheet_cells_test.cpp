@@ -53,7 +53,7 @@ TEST(SheetCells, TrimsSpacesOfEveryKindAroundTheCell) {
 
 TEST(SheetCells, ReadsAsNumberOnlyWhenTheNumberTakesTheWholeCell) {
     for (const std::string_view number :
-         {"10.0", "-0.5", ".5", "+3", "1e5", "1.5E-3", "2d3", "１２.５", "0", "007"}) {
+         {"10.0", "-0.5", ".5", "+3", "1e5", "1.5E-3", "2d3", "１２.５", "0", "007", "\u22125"}) {
         EXPECT_TRUE(readsAsNumberInFull(number)) << number;
     }
     for (const std::string_view other : {"1,234.5", "12 mm", "N/A", "", "-", ".", "1e", "1e+",

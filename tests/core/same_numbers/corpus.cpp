@@ -22,6 +22,7 @@ constexpr CalculationInfo kNamedCalculations[] = {
     {Calculation::NaturalLog, "natural-log"},
     {Calculation::NaturalAntilog, "natural-antilog"},
     {Calculation::LogBase, "log-base"},
+    {Calculation::Conformity, "conformity"},
 };
 static_assert(std::size(kNamedCalculations) == kCalculationCount);
 
@@ -132,8 +133,33 @@ private:
     std::mt19937_64 engine_;
 };
 
+Inputs generatedCase(Calculation calculation, Typist& typist);
+
+// The pages the judgement reads, then its own boxes: limits and
+// uncertainties of a few digits, now and then blank, zero or extreme.
+Inputs conformityCase(Typist& typist) {
+    Inputs texts = generatedCase(Calculation::IndicationError, typist);
+    for (const Calculation page : {Calculation::Repeatability, Calculation::ZeroSpanDrift}) {
+        for (auto& text : generatedCase(page, typist)) texts.push_back(text);
+    }
+    constexpr std::string_view kCoverageFactors[] = {"", "2", "1.96", "3", "0", "-2"};
+    const auto small = [&typist] {
+        if (typist.oneIn(10)) return std::string();
+        if (typist.oneIn(30)) return typist.extreme();
+        return Typist::fixedText(static_cast<std::int64_t>(typist.below(2000)),
+                                 static_cast<int>(typist.below(4)));
+    };
+    texts.push_back(small());  // MPEV
+    texts.push_back(small());  // U_s
+    texts.emplace_back(kCoverageFactors[typist.below(std::size(kCoverageFactors))]);
+    for (int box = 0; box < 4; ++box) texts.push_back(small());  // δ and the three limits
+    return texts;
+}
+
 Inputs generatedCase(Calculation calculation, Typist& typist) {
     switch (calculation) {
+        case Calculation::Conformity:
+            return conformityCase(typist);
         case Calculation::Repeatability:
             return typist.readings(6, true);
         case Calculation::SumAndMean:
