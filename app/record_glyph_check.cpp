@@ -80,7 +80,13 @@ QStringList charactersWithoutGlyphs(const QTextDocument& document) {
 }  // namespace
 
 QString unreadableText(const QTextDocument& document, const QByteArray& pdf) {
-    const QStringList missing = charactersWithoutGlyphs(document);
+    return unreadableText(QList{&document}, pdf);
+}
+
+QString unreadableText(const QList<const QTextDocument*>& documents, const QByteArray& pdf) {
+    QStringList missing;
+    for (const QTextDocument* document : documents) missing += charactersWithoutGlyphs(*document);
+    missing.removeDuplicates();
     if (!missing.isEmpty()) {
         constexpr qsizetype kShown = 40;
         return QStringLiteral("记录的文字无字体可用 no font found for the record's characters: ") +

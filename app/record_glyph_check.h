@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 class QTextDocument;
@@ -14,5 +15,7 @@ namespace tessaril {
 // characters drawn without a glyph of a font file, or no font embedded in
 // the PDF. Empty when it reads.
 QString unreadableText(const QTextDocument& document, const QByteArray& pdf);
+// The same for several documents printed into one PDF.
+QString unreadableText(const QList<const QTextDocument*>& documents, const QByteArray& pdf);
 
 }  // namespace tessaril

@@ -4,9 +4,11 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSysInfo>
 #include <cstdlib>
 
+#include "app/command_text.h"
 #include "build_commit.h"
 
 namespace tessaril {
@@ -32,19 +34,29 @@ QString isoDateTime(const QDateTime& moment) {
                .arg(minutes % 60, 2, 10, QChar(u'0'));
 }
 
+QString recordNumber(const QDateTime& moment, const QString& executableSha256) {
+    return moment.toString(QStringLiteral("yyyyMMdd-HHmmss-")) + executableSha256.left(8) + u'-' +
+           QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(0x10000), 4, 16,
+                                    QChar(u'0'));
+}
+
 RunIdentity thisRun() {
     const QString executable = QCoreApplication::applicationFilePath();
+    const QString executableSha256 = sha256Of(executable);
+    const QDateTime now = QDateTime::currentDateTime();
     return {
+        .recordNumber = recordNumber(now, executableSha256),
         .program = QStringLiteral("Tessaril"),
         .version = QStringLiteral(TESSARIL_VERSION),
         .build = QStringLiteral(TESSARIL_BUILD_COMMIT),
         .executable = executable,
-        .executableSha256 = sha256Of(executable),
+        .executableSha256 = executableSha256,
         .operatingSystem = QSysInfo::prettyProductName() + QStringLiteral(" (") +
                            QSysInfo::kernelType() + u' ' + QSysInfo::kernelVersion() + u')',
         .architecture = QSysInfo::currentCpuArchitecture(),
         .qtVersion = QString::fromLatin1(qVersion()),
-        .dateTime = isoDateTime(QDateTime::currentDateTime()),
+        .dateTime = isoDateTime(now),
+        .commandLine = commandText(QCoreApplication::arguments()),
     };
 }
 

@@ -5,10 +5,14 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <algorithm>
 
+#include "app/case_table_digest.h"
 #include "app/case_texts.h"
 #include "app/record_glyph_check.h"
+#include "app/record_pages.h"
 #include "controls/look.h"
 #include "pages/calculators.h"
 
@@ -28,8 +32,37 @@ QString lines(const QStringList& texts) {
     return escapedTexts.join(QStringLiteral("<br>"));
 }
 
-QString identityTable(const RunIdentity& run) {
+// The cases whose rows begin on one page of the record, by id.
+struct PageCases {
+    int page;  // counted from 0
+    QStringList ids;
+
+    friend bool operator==(const PageCases&, const PageCases&) = default;
+};
+using CasePages = std::vector<PageCases>;
+
+// "R1 至 E3，8 项 R1 to E3, 8 cases".
+QString casesText(const QStringList& ids) {
+    if (ids.size() == 1) return QStringLiteral("%1，1 项 1 case").arg(ids.front());
+    return QStringLiteral("%1 至 %2，%3 项 %1 to %2, %3 cases")
+        .arg(ids.front(), ids.back())
+        .arg(ids.size());
+}
+
+QString casePagesText(const CasePages& pages) {
+    QStringList texts;
+    for (const PageCases& onPage : pages) {
+        texts << QStringLiteral("第 %1 页 page %1：%2")
+                     .arg(onPage.page + 1)
+                     .arg(casesText(onPage.ids));
+    }
+    return texts.join(u'\n');
+}
+
+QString identityTable(const RunIdentity& run, std::span<const ReferenceCase> cases,
+                      const CasePages& pages) {
     const std::pair<const char*, QString> kFields[] = {
+        {"记录编号 Record number", run.recordNumber},
         {"程序名称 Program", run.program},
         {"版本 Version", run.version},
         {"构建 Build (commit)", run.build},
@@ -37,20 +70,60 @@ QString identityTable(const RunIdentity& run) {
         {"程序文件 SHA-256 Executable SHA-256", run.executableSha256.isEmpty()
                                                     ? QStringLiteral("（无法读取 unreadable）")
                                                     : run.executableSha256},
+        {"用例表 SHA-256 Reference case table SHA-256", caseTableSha256(cases)},
+        {"用例数 Reference cases",
+         QStringLiteral("%1 项 cases\n").arg(cases.size()) + casePagesText(pages)},
         {"操作系统 Operating system", run.operatingSystem},
         {"处理器架构 Processor architecture", run.architecture},
         {"Qt 版本 Qt version", run.qtVersion},
         {"日期时间 Date and time", run.dateTime},
+        {"命令行 Command line", run.commandLine},
     };
     QString html =
         QStringLiteral("<table cellspacing='0' cellpadding='3' border='1' width='100%'>");
     for (const auto& [name, value] : kFields) {
         html += QStringLiteral("<tr><td width='30%'>%1</td><td>%2</td></tr>")
-                    .arg(escaped(QString::fromUtf8(name)), escaped(value));
+                    .arg(escaped(QString::fromUtf8(name)),
+                         escaped(value).replace(u'\n', QStringLiteral("<br>")));
     }
     return html + QStringLiteral("</table>");
 }
 
+// Page 1's list of the cases that differ and why, so that none is missed in the table.
+QString deviations(std::span<const CaseOutcome> outcomes) {
+    QString rows;
+    for (const CaseOutcome& outcome : outcomes) {
+        if (outcome.matches()) continue;
+        QStringList why;
+        for (const QString& sentence : reasons(outcome)) why << escaped(sentence);
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                    .arg(lines({caseId(*outcome.reference)}),
+                         escaped(calculationName(outcome.reference->calculation)),
+                         why.join(QStringLiteral("<br>")));
+    }
+    if (rows.isEmpty())
+        return QStringLiteral("<p>无：各用例全部符合。None: every case matches.</p>");
+    return QStringLiteral(
+               "<table cellspacing='0' cellpadding='3' border='1' width='100%'>"
+               "<thead><tr><th width='12%'>编号<br>No.</th><th width='18%'>页面<br>Page</th>"
+               "<th width='70%'>原因 Why</th></tr></thead>%1</table>")
+        .arg(rows);
+}
+
+// A signature line with what signing it means, and room for the name, the
+// signature and the date.
+QString signature(const char* meaning, const char* english) {
+    return QStringLiteral(
+               "<p><b>%1</b><br>%2</p>"
+               "<table cellspacing='0' cellpadding='8' width='100%'><tr>"
+               "<td>姓名 Printed name：______________</td>"
+               "<td>签名 Signature：______________</td>"
+               "<td>日期 Date：______________</td></tr></table>")
+        .arg(escaped(QString::fromUtf8(meaning)), escaped(QString::fromUtf8(english)));
+}
+
+// Its first column holds a case's id on the case's first row and nothing on
+// the row with its reasons.
 QString caseTable(std::span<const CaseOutcome> outcomes) {
     QString html = QStringLiteral(
         "<table cellspacing='0' cellpadding='3' border='1' width='100%'>"
@@ -82,8 +155,10 @@ QString caseTable(std::span<const CaseOutcome> outcomes) {
     return html + QStringLiteral("</table>");
 }
 
-// A first page to sign, with the outcome; the cases follow on pages of their own.
-QString recordHtml(const RunIdentity& run, std::span<const CaseOutcome> outcomes) {
+// A first page to sign, with the outcome and the cases that differ; the cases
+// follow on pages of their own.
+QString recordHtml(const RunIdentity& run, std::span<const CaseOutcome> outcomes,
+                   std::span<const ReferenceCase> cases, const CasePages& pages) {
     return QStringLiteral(
                "<h2 align='center'>计算软件确认记录<br>"
                "<small>Record of validation of calculation software</small></h2>"
@@ -92,17 +167,54 @@ QString recordHtml(const RunIdentity& run, std::span<const CaseOutcome> outcomes
                "Reference cases typed into the program's own window on the computer being "
                "validated; each result compared character by character.</p>"
                "<h3>运行标识 Identification</h3>%1"
-               "<h3>结论 Outcome</h3><p><b>%3</b></p>"
+               "<h3>结论 Outcome</h3><p><b>%2</b></p>"
+               "<h3>偏差 Deviations</h3>%3"
                "<p>各用例见后页 The cases follow.</p>"
-               "<h3>签字 Signatures</h3>"
-               "<table cellspacing='0' cellpadding='10' width='100%'>"
-               "<tr><td>确认人 Validated by：________________</td>"
-               "<td>日期 Date：________________</td></tr>"
-               "<tr><td>审核人 Reviewed by：________________</td>"
-               "<td>日期 Date：________________</td></tr>"
-               "</table>"
-               "<h3 style='page-break-before: always'>用例 Cases</h3>%2")
-        .arg(identityTable(run), caseTable(outcomes), escaped(outcomeText(outcomes)));
+               "<h3>签字 Signatures</h3>%4%5"
+               "<h3 style='page-break-before: always'>用例 Cases</h3>%6")
+        .arg(identityTable(run, cases, pages), escaped(outcomeText(outcomes)), deviations(outcomes),
+             signature("确认人：本人按本记录执行了软件确认，结果如实",
+                       "Validated by: I carried out the validation this record describes; "
+                       "its results are as found."),
+             signature("审核人：本人审核了本记录及其结论",
+                       "Reviewed by: I reviewed this record and its conclusion."),
+             caseTable(outcomes));
+}
+
+// Where each case's row begins in the laid-out record: the cases' table is
+// its last.
+CasePages casePages(const QTextDocument& document) {
+    const QList<QTextFrame*> frames = document.rootFrame()->childFrames();
+    const auto* table = frames.isEmpty() ? nullptr : qobject_cast<QTextTable*>(frames.back());
+    CasePages pages;
+    if (table == nullptr) return pages;
+    for (int row = table->format().headerRowCount(); row < table->rows(); ++row) {
+        const QTextTableCell cell = table->cellAt(row, 0);
+        QTextCursor cursor = cell.firstCursorPosition();
+        cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        const QString id = cursor.selectedText();
+        if (id.isEmpty()) continue;
+        const int page = pageAt(document, cell.firstPosition());
+        if (pages.empty() || pages.back().page != page) pages.push_back({page, {}});
+        pages.back().ids << id;
+    }
+    return pages;
+}
+
+QString footerHtml(const RunIdentity& run, const CasePages& pages, int page, int pageCount) {
+    const auto onPage = std::ranges::find(pages, page, &PageCases::page);
+    const QString cases = onPage == pages.end() ? QString()
+                                                : QStringLiteral("本页用例 Cases on this page：") +
+                                                      escaped(casesText(onPage->ids));
+    return QStringLiteral(
+               "<hr><table cellspacing='0' cellpadding='0' width='100%'>"
+               "<tr><td>%1 %2 计算软件确认记录 · 记录编号 Record number %3</td>"
+               "<td align='right'>第 %4 页 共 %5 页 Page %4 of %5</td></tr>"
+               "<tr><td colspan='2'>%6</td></tr></table>")
+        .arg(escaped(run.program), escaped(run.version), escaped(run.recordNumber))
+        .arg(page + 1)
+        .arg(pageCount)
+        .arg(cases);
 }
 
 }  // namespace
@@ -121,25 +233,44 @@ QString outcomeText(std::span<const CaseOutcome> outcomes) {
 }
 
 RecordPdf validationRecordPdf(const RunIdentity& run, std::span<const CaseOutcome> outcomes) {
+    std::vector<ReferenceCase> cases;
+    for (const CaseOutcome& outcome : outcomes) cases.push_back(*outcome.reference);
+
     QByteArray pdf;
-    QTextDocument document;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        writer.setTitle(QStringLiteral("计算软件确认记录 Tessaril"));
-        writer.setCreator(run.program + u' ' + run.version);
+    // Outlives the documents, which are laid out on it.
+    QPdfWriter writer(&buffer);
+    // PDF/A-1b, the archives' format: fonts embedded, XMP metadata, no transparency.
+    writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    writer.setTitle(QStringLiteral("计算软件确认记录 ") + run.recordNumber);
+    writer.setCreator(run.program + u' ' + run.version);
 
-        // The Song face the window uses; the writer embeds what it draws of it.
-        QFont font(songFont(16).family());
-        font.setPointSizeF(8);
-        document.setDefaultFont(font);
-        document.setHtml(recordHtml(run, outcomes));
-        document.print(&writer);
+    // The Song face the window uses; the writer embeds what it draws of it.
+    QTextDocument document;
+    QFont font(songFont(16).family());
+    font.setPointSizeF(8);
+    document.setDefaultFont(font);
+    // The first page lists where the cases fall, which its own length could
+    // move: laid out again until the two agree.
+    CasePages listed;
+    CasePages found;
+    for (int layout = 0; layout < 3; ++layout) {
+        document.setHtml(recordHtml(run, outcomes, cases, listed));
+        layOutForPages(document, writer);
+        found = casePages(document);
+        if (found == listed) break;
+        listed = found;
     }
-    return {pdf, unreadableText(document, pdf)};
+    // The PDF is whole once printPages has ended its painter.
+    const auto footers = printPages(document, writer, [&](int page, int pageCount) {
+        return footerHtml(run, found, page, pageCount);
+    });
+    QList<const QTextDocument*> printed{&document};
+    for (const auto& footer : footers) printed << footer.get();
+    return {pdf, unreadableText(printed, pdf)};
 }
 
 }  // namespace tessaril

@@ -1,5 +1,5 @@
 // The record's date and time carry their offset from UTC, whatever the time
-// zone: ISO 8601 as "2026-12-13T13:52:28+08:00".
+// zone: ISO 8601 as "2026-12-13T13:52:28+08:00"; its number is the run's own.
 #include "app/run_identity.h"
 
 #include <QRegularExpression>
@@ -53,6 +53,20 @@ private slots:
         }
         checkIsNowWithOffset(dateTime);
         QVERIFY2(dateTime.endsWith(offset), qPrintable(dateTime));
+    }
+
+    // Two runs, even in the same second of the same program, never share a number.
+    void everyRunHasARecordNumberOfItsOwn() {
+        const QDateTime moment(QDate(2026, 12, 13), QTime(13, 52, 28), QTimeZone(8 * 3600));
+        const QString sha256 = QStringLiteral("3f9a1c2b") + QString(56, u'0');
+        const QString one = recordNumber(moment, sha256);
+        static const QRegularExpression kForm(
+            QStringLiteral(R"(^20261213-135228-3f9a1c2b-[0-9a-f]{4}$)"));
+        QVERIFY2(kForm.match(one).hasMatch(), qPrintable(one));
+        // Four random digits: two tries that both repeat one come once in 2³² runs.
+        QVERIFY(recordNumber(moment, sha256) != one || recordNumber(moment, sha256) != one);
+        const QString run = thisRun().recordNumber;
+        QVERIFY(thisRun().recordNumber != run || thisRun().recordNumber != run);
     }
 
     void aMomentIsWrittenInItsOwnOffset() {

@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
+#include "app/case_table_digest.h"
 #include "app/case_texts.h"
 #include "app/main_window.h"
 #include "app/run_identity.h"
@@ -44,15 +46,30 @@ constexpr bool kReadsPdf = false;
 constexpr bool kReadsPdf = true;
 #endif
 
-// The record's text as pdftotext reads it, with the line breaks and spaces
-// taken out, as table cells may wrap.
-QString pdfText(const QString& path) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(60'000) || pdftotext.exitCode() != 0) return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(u'\n').remove(u' ');
+// What a program prints; empty when it cannot start or fails.
+QByteArray outputOf(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        return {};
+    }
+    return process.readAllStandardOutput();
 }
+
+// The record's pages as pdftotext reads them, each with the line breaks and
+// spaces taken out, as table cells may wrap.
+QStringList pdfPages(const QString& path) {
+    const QString text = QString::fromUtf8(
+        outputOf(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}));
+    QStringList pages = text.split(u'\f');
+    if (pages.size() > 1) pages.removeLast();  // after the last page's form feed
+    for (QString& page : pages) page.remove(u'\n').remove(u' ');
+    return pages;
+}
+
+QString pdfText(const QString& path) { return pdfPages(path).join(QString()); }
 
 QString withoutSpaces(QString text) { return text.remove(u' '); }
 
@@ -141,6 +158,16 @@ private slots:
         for (const QString& text : kRecorded) {
             QVERIFY2(record.contains(withoutSpaces(text)), qPrintable(text + u'\n' + record));
         }
+        // Page 1 lists the cases that differ with every reason, and no other case.
+        const QString first = pdfPages(path).value(0);
+        const qsizetype from = first.indexOf(u"偏差Deviations");
+        const QString deviations = first.mid(from, first.indexOf(u"签字Signatures") - from);
+        QVERIFY2(from >= 0 && deviations.size() < first.size() - from, qPrintable(first));
+        for (const QString& text : {kShown[3], kShown[5], kShown[7], kShown[8]}) {
+            QVERIFY2(deviations.contains(withoutSpaces(text)),
+                     qPrintable(text + u'\n' + deviations));
+        }
+        QVERIFY2(!deviations.contains(u"OK-1"), qPrintable(deviations));
     }
 
     void recordHoldsTheIdentityAndEveryCase() {
@@ -164,13 +191,16 @@ private slots:
               run.executableSha256, QStringLiteral("操作系统Operatingsystem"),
               QStringLiteral("处理器架构Processorarchitecture"), run.architecture,
               QStringLiteral("Qt版本Qtversion"), run.qtVersion,
-              QStringLiteral("日期时间Dateandtime"), QStringLiteral("确认人Validatedby"),
-              QStringLiteral("审核人Reviewedby")}) {
+              QStringLiteral("日期时间Dateandtime"),
+              QStringLiteral("确认人：本人按本记录执行了软件确认，结果如实"),
+              QStringLiteral("审核人：本人审核了本记录及其结论"), QStringLiteral("姓名Printedname"),
+              QStringLiteral("签名Signature")}) {
             QVERIFY2(!field.isEmpty(), "an identity field is empty");
             QVERIFY2(record.contains(withoutSpaces(field)), qPrintable(field));
         }
         const auto cases = referenceCases();
         QVERIFY(record.contains(QStringLiteral("%1项全部符合").arg(cases.size())));
+        QVERIFY(record.contains(u"偏差Deviations无：各用例全部符合。"));
         for (const ReferenceCase& reference : cases) {
             QVERIFY2(record.contains(caseId(reference)), qPrintable(caseId(reference)));
             for (const QString& expected : expectedTexts(reference)) {
@@ -178,6 +208,82 @@ private slots:
                          qPrintable(caseId(reference) + u' ' + expected));
             }
         }
+    }
+
+    // Page 1 names the record, the cases' digest and the command that made it;
+    // every page names the record and its place in it, and each page of the
+    // table the cases it holds.
+    void everyPageNamesTheRecord() {
+        if (!kReadsPdf) QSKIP("pdftotext is a tool of the build machine, not of Windows");
+        if (!tessaril::testing::canStartPrograms())
+            QSKIP("this emulator lets the test start no other program");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("record.pdf"));
+        QString consoleText;
+        QTextStream console(&consoleText);
+        QCOMPARE(runValidation(referenceCases(), {path, false}, console), int(kAllMatch));
+        const QStringList pages = pdfPages(path);
+        QVERIFY2(pages.size() > 1, qPrintable(pages.join(u'\n')));
+
+        const RunIdentity run = thisRun();
+        const auto cases = referenceCases();
+        const QString first = pages.front();
+        static const QRegularExpression kNumber(QStringLiteral("记录编号Recordnumber([0-9a-f-]+)"));
+        const QString number = kNumber.match(first).captured(1);
+        QVERIFY2(number.size() > 20, qPrintable(first));
+        for (const QString& text :
+             {QStringLiteral("用例表SHA-256"), caseTableSha256(cases),
+              QStringLiteral("命令行Commandline"), withoutSpaces(run.commandLine)}) {
+            QVERIFY2(first.contains(text), qPrintable(text + u'\n' + first));
+        }
+
+        // Each page's cases, in the table's order, with no case left out.
+        static const QRegularExpression kOnPage(
+            QStringLiteral("本页用例Casesonthispage：(\\S+?)(?:至(\\S+?))?，(\\d+)项"));
+        std::size_t next = 0;
+        for (qsizetype page = 0; page < pages.size(); ++page) {
+            const QString& text = pages[page];
+            const QString where = QStringLiteral("page %1: ").arg(page + 1) + text;
+            QVERIFY2(text.contains(QStringLiteral("记录编号Recordnumber") + number),
+                     qPrintable(where));
+            QVERIFY2(text.contains(QStringLiteral("第%1页共%2页").arg(page + 1).arg(pages.size())),
+                     qPrintable(where));
+            QVERIFY2(text.contains(withoutSpaces(run.program + u' ' + run.version)),
+                     qPrintable(where));
+            const QRegularExpressionMatch onPage = kOnPage.match(text);
+            if (!onPage.hasMatch()) continue;
+            const QString body = text.left(onPage.capturedStart());
+            const auto count = onPage.captured(3).toULongLong();
+            QVERIFY2(count > 0 && next + count <= cases.size(), qPrintable(where));
+            QCOMPARE(onPage.captured(1), caseId(cases[next]));
+            QCOMPARE(onPage.captured(2).isEmpty() ? onPage.captured(1) : onPage.captured(2),
+                     caseId(cases[next + count - 1]));
+            for (const ReferenceCase& reference : cases.subspan(next, count)) {
+                QVERIFY2(body.contains(withoutSpaces(expectedTexts(reference).front())),
+                         qPrintable(caseId(reference) + u' ' + where));
+            }
+            next += count;
+        }
+        QCOMPARE(next, cases.size());
+    }
+
+    // PDF/A-1b as the PDF's own metadata declares it, and a file qpdf finds sound.
+    void recordIsPdfA() {
+        if (!kReadsPdf) QSKIP("poppler and qpdf are tools of the build machine, not of Windows");
+        if (!tessaril::testing::canStartPrograms())
+            QSKIP("this emulator lets the test start no other program");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("record.pdf"));
+        QString consoleText;
+        QTextStream console(&consoleText);
+        QCOMPARE(runValidation(referenceCases(), {path, false}, console), int(kAllMatch));
+        const QByteArray metadata =
+            outputOf(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path});
+        for (const char* field : {"pdfaid:part=\"1\"", "pdfaid:conformance=\"B\""}) {
+            QVERIFY2(metadata.contains(field), metadata.constData());
+        }
+        QVERIFY2(!outputOf(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}).isEmpty(),
+                 "qpdf --check finds fault with the record");
     }
 
     void noCasesCannotRun() {
