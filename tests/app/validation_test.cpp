@@ -267,7 +267,8 @@ private slots:
         QCOMPARE(next, cases.size());
     }
 
-    // PDF/A-1b as the PDF's own metadata declares it, and a file qpdf finds sound.
+    // PDF/A-1b as the PDF's own metadata declares it, with what PDF/A-1 asks
+    // for and nothing it forbids, in a file qpdf finds sound.
     void recordIsPdfA() {
         if (!kReadsPdf) QSKIP("poppler and qpdf are tools of the build machine, not of Windows");
         if (!tessaril::testing::canStartPrograms())
@@ -277,13 +278,36 @@ private slots:
         QString consoleText;
         QTextStream console(&consoleText);
         QCOMPARE(runValidation(referenceCases(), {path, false}, console), int(kAllMatch));
-        const QByteArray metadata =
-            outputOf(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path});
-        for (const char* field : {"pdfaid:part=\"1\"", "pdfaid:conformance=\"B\""}) {
-            QVERIFY2(metadata.contains(field), metadata.constData());
+
+        const QString metadata =
+            QString::fromUtf8(outputOf(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path}));
+        const RunIdentity run = thisRun();
+        for (const QString& field :
+             {QStringLiteral("pdfaid:part=\"1\""), QStringLiteral("pdfaid:conformance=\"B\""),
+              QStringLiteral("计算软件确认记录 "),
+              QStringLiteral("xmp:CreatorTool=\"") + run.program + u' ' + run.version + u'"',
+              QStringLiteral("xmp:CreateDate=\"")}) {
+            QVERIFY2(metadata.contains(field), qPrintable(field + u'\n' + metadata));
         }
+
         QVERIFY2(!outputOf(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}).isEmpty(),
-                 "qpdf --check finds fault with the record");
+                 "qpdf --check finds fault with the record, or qpdf is not installed");
+        // Every object written out plainly, streams uncompressed.
+        const QString objects = QString::fromLatin1(
+            outputOf(QStringLiteral("qpdf"),
+                     {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), path,
+                      QStringLiteral("-")}));
+        for (const char* needed : {"/GTS_PDFA1", "/Metadata", "/ID", "/FontFile"}) {
+            QVERIFY2(objects.contains(QLatin1String(needed)), needed);
+        }
+        // Transparency, encryption, attachments, scripts and links outside.
+        for (const char* forbidden :
+             {R"(/SMask(?!\s*/None))", R"(/(CA|ca)(?!\s+1(\.0*)?\s))", R"(/S\s*/Transparency)",
+              "/Encrypt", "/EmbeddedFiles", "/JavaScript", "/Launch", "/URI"}) {
+            const QRegularExpressionMatch found =
+                QRegularExpression(QLatin1String(forbidden)).match(objects);
+            QVERIFY2(!found.hasMatch(), qPrintable(found.captured()));
+        }
     }
 
     void noCasesCannotRun() {
