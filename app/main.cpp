@@ -5,10 +5,10 @@
 #include "app/command_line.h"
 #include "app/desktop_integration.h"
 #include "app/main_window.h"
-#include "app/record_fonts.h"
 #include "app/validation_run.h"
 #include "core/float_state.h"
 #include "core/reference_cases.h"
+#include "record/record_fonts.h"
 
 int main(int argc, char* argv[]) {
     tessaril::setCalculationFloatState();

@@ -8,21 +8,12 @@
 #include <span>
 #include <vector>
 
-#include "core/case_check.h"
 #include "core/reference_cases.h"
+#include "record/case_outcome.h"
 
 namespace tessaril {
 
 class MainWindow;
-
-struct CaseOutcome {
-    const ReferenceCase* reference;
-    QStringList shown;                    // what each input box showed after typing
-    QStringList obtained;                 // what each result box showed after the click
-    std::vector<Difference> differences;  // none when the case matches
-
-    bool matches() const { return differences.empty(); }
-};
 
 // The names of the boxes and buttons the cases need that the window lacks.
 QStringList missingControls(const QWidget& window, std::span<const ReferenceCase> cases);

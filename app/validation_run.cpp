@@ -9,13 +9,13 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "app/case_texts.h"
 #include "app/main_window.h"
-#include "app/record_file.h"
-#include "app/run_identity.h"
 #include "app/validation.h"
-#include "app/validation_record.h"
 #include "pages/calculators.h"
+#include "record/case_texts.h"
+#include "record/record_file.h"
+#include "record/run_identity.h"
+#include "record/validation_record.h"
 
 namespace tessaril {
 

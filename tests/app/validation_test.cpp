@@ -14,14 +14,14 @@
 #include <QTest>
 #include <QTextStream>
 
-#include "app/case_table_digest.h"
-#include "app/case_texts.h"
 #include "app/main_window.h"
-#include "app/run_identity.h"
 #include "app/validation_run.h"
 #include "calculation_test.h"
 #include "core/reference_cases.h"
 #include "program_start.h"
+#include "record/case_table_digest.h"
+#include "record/case_texts.h"
+#include "record/run_identity.h"
 
 namespace tessaril {
 

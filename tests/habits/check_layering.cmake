@@ -1,11 +1,11 @@
 # Checks that the program's folders depend on each other in one direction:
-# core/ -> controls/ -> pages/ -> app/. Fails, naming the file and the include,
+# core/ -> controls/ -> pages/ -> record/ -> app/. Fails, naming the file and the include,
 # when a file includes a header from a folder above its own or when core/
 # includes Qt; and names any folder's CMakeLists.txt that reaches out with "../".
 #
 #   cmake -DROOT=<source dir> -P check_layering.cmake
 
-set(layers core controls pages app)
+set(layers core controls pages record app)
 if(NOT DEFINED ROOT)
   message(FATAL_ERROR "Pass the source folder: cmake -DROOT=<dir> -P check_layering.cmake")
 endif()
@@ -48,4 +48,4 @@ if(faults)
   list(LENGTH faults count)
   message(FATAL_ERROR "${count} wrong way(s) through the folders")
 endif()
-message(STATUS "core/ -> controls/ -> pages/ -> app/: every include points down")
+message(STATUS "core/ -> controls/ -> pages/ -> record/ -> app/: every include points down")

@@ -1,4 +1,4 @@
-#include "app/record_fonts.h"
+#include "record/record_fonts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

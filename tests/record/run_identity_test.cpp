@@ -1,6 +1,6 @@
 // The record's date and time carry their offset from UTC, whatever the time
 // zone: ISO 8601 as "2026-12-13T13:52:28+08:00"; its number is the run's own.
-#include "app/run_identity.h"
+#include "record/run_identity.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -2,7 +2,7 @@
 // mode the umask gives, an earlier file kept unless named to be replaced, and
 // every failure said with its reason; the dated record into a Documents folder
 // that cannot take it exits 2 and leaves nothing.
-#include "app/record_file.h"
+#include "record/record_file.h"
 
 #include <QDir>
 #include <QFile>

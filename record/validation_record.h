@@ -7,8 +7,8 @@
 #include <QString>
 #include <span>
 
-#include "app/run_identity.h"
-#include "app/validation.h"
+#include "record/case_outcome.h"
+#include "record/run_identity.h"
 
 namespace tessaril {
 

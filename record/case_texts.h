@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/validation.h"
+#include "record/case_outcome.h"
 
 namespace tessaril {
 

@@ -1,7 +1,7 @@
 // The command line the record gives reads back, in the platform's shell, as
 // the arguments the program was given: only what would be split or changed
 // is quoted.
-#include "app/command_text.h"
+#include "record/command_text.h"
 
 #include <QTest>
 

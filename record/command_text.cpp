@@ -1,4 +1,4 @@
-#include "app/command_text.h"
+#include "record/command_text.h"
 
 #include <algorithm>
 

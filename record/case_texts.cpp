@@ -1,4 +1,4 @@
-#include "app/case_texts.h"
+#include "record/case_texts.h"
 
 #include "pages/calculators.h"
 

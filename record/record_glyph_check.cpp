@@ -1,4 +1,4 @@
-#include "app/record_glyph_check.h"
+#include "record/record_glyph_check.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>

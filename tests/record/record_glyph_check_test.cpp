@@ -1,7 +1,7 @@
 // The record's check that it reads as text: Chinese and Latin drawn from a
 // font pass, a character no font has is named, a PDF that embeds no font
 // (its text drawn as boxes) fails.
-#include "app/record_glyph_check.h"
+#include "record/record_glyph_check.h"
 
 #include <QBuffer>
 #include <QPainter>

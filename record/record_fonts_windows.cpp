@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
-#include "app/record_fonts.h"
+#include "record/record_fonts.h"
 
 namespace tessaril {
 

@@ -1,4 +1,4 @@
-#include "app/validation_record.h"
+#include "record/validation_record.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -9,12 +9,12 @@
 #include <QTextTable>
 #include <algorithm>
 
-#include "app/case_table_digest.h"
-#include "app/case_texts.h"
-#include "app/record_glyph_check.h"
-#include "app/record_pages.h"
 #include "controls/look.h"
 #include "pages/calculators.h"
+#include "record/case_table_digest.h"
+#include "record/case_texts.h"
+#include "record/record_glyph_check.h"
+#include "record/record_pages.h"
 
 namespace tessaril {
 

@@ -1,4 +1,4 @@
-#include "app/case_table_digest.h"
+#include "record/case_table_digest.h"
 
 #include <QCryptographicHash>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The reference case table's bytes are written field by field in a fixed
 // form, the same on every platform: a fixture gives the same bytes and digest
 // under Wine and qemu as natively, and tables that differ give other digests.
-#include "app/case_table_digest.h"
+#include "record/case_table_digest.h"
 
 #include <QTest>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "app/run_identity.h"
+#include "record/run_identity.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -8,8 +8,8 @@
 #include <QSysInfo>
 #include <cstdlib>
 
-#include "app/command_text.h"
 #include "build_commit.h"
+#include "record/command_text.h"
 
 namespace tessaril {
 

@@ -1,6 +1,6 @@
 #include <QFontDatabase>
 
-#include "app/record_fonts.h"
+#include "record/record_fonts.h"
 
 namespace tessaril {
 

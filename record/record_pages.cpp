@@ -1,4 +1,4 @@
-#include "app/record_pages.h"
+#include "record/record_pages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>
