@@ -38,7 +38,9 @@ leave_test_root() {
     # What a test left running there (a Wine server, an office suite) is ended
     # by its process id, so that nothing holds the mounts.
     for proc in /proc/[0-9]*; do
-      [ "$(readlink "$proc/root" 2>/dev/null)" = "$copy" ] && kill -9 "${proc#/proc/}" 2>/dev/null
+      if [ "$(readlink "$proc/root" 2>/dev/null)" = "$copy" ]; then
+        kill -9 "${proc#/proc/}" 2>/dev/null || true
+      fi
     done
   fi
   for ((i = ${#test_root_mounts[@]} - 1; i >= 0; i--)); do
