@@ -3,8 +3,8 @@
 #
 #   enter_test_root RELEASE ARCH COPY
 #
-# copies the cached root to COPY (an absolute path) with the machine's resolver, /proc, /dev and
-# a /dev/shm of its own mounted;
+# copies the cached root to COPY (an absolute path) with the machine's
+# resolver, /proc, /dev and a /dev/shm of its own mounted;
 #
 #   mount_in_test_root COPY FOLDER
 #
@@ -13,7 +13,7 @@
 #   leave_test_root [COPY]
 #
 # ends whatever still runs in COPY, undoes the mounts (of every root entered,
-# in reverse order) and removes COPY.
+# in reverse order) and removes COPY, never reaching into a mount left there.
 
 test_root_mounts=()
 
@@ -47,5 +47,5 @@ leave_test_root() {
     umount -l "${test_root_mounts[i]}" 2>/dev/null || true
   done
   test_root_mounts=()
-  [ -z "$copy" ] || rm -rf "$copy"
+  [ -z "$copy" ] || rm -rf --one-file-system "$copy"
 }
