@@ -12,13 +12,13 @@
 namespace tessaril {
 namespace {
 
-// Tabs as narrow as a desktop tab control draws them: the text and 6 px on
-// either side, so the five tabs leave the clock above the right end free.
+// Narrow tabs: the text and 4 px on either side, so that the six tabs leave
+// the clock above the right end free.
 class CompactTabStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
-        if (metric == PM_TabBarTabHSpace) return 12;
+        if (metric == PM_TabBarTabHSpace) return 8;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };

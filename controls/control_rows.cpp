@@ -11,6 +11,7 @@
 #include "controls/picture_box.h"
 #include "controls/push_button.h"
 #include "controls/transparent_label.h"
+#include "controls/zone_chart.h"
 
 namespace tessaril {
 
@@ -64,5 +65,7 @@ QWidget* PictureBoxRow::create(QWidget& container) const {
 QWidget* HyperlinkRow::create(QWidget& container) const {
     return new Hyperlink(displayText(text), QString::fromUtf8(address), &container);
 }
+
+QWidget* ZoneChartRow::create(QWidget& container) const { return new ZoneChart(&container); }
 
 }  // namespace tessaril

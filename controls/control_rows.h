@@ -19,6 +19,7 @@ class PictureBox;
 class PushButton;
 class ResultBox;
 class TransparentLabel;
+class ZoneChart;
 
 enum class TextAlign { Left, Centre, Right };
 
@@ -135,8 +136,16 @@ struct HyperlinkRow : RowBase {
     QWidget* create(QWidget& container) const;
 };
 
-using ControlRow = std::variant<GroupBoxRow, LabelRow, TransparentLabelRow, ButtonRow, InputBoxRow,
-                                ResultBoxRow, AboutBoxRow, PictureBoxRow, HyperlinkRow>;
+// The judgement's zones, drawn by its handler.
+struct ZoneChartRow : RowBase {
+    using Widget = ZoneChart;
+    static constexpr bool kTakesFocus = false;
+    QWidget* create(QWidget& container) const;
+};
+
+using ControlRow =
+    std::variant<GroupBoxRow, LabelRow, TransparentLabelRow, ButtonRow, InputBoxRow, ResultBoxRow,
+                 AboutBoxRow, PictureBoxRow, HyperlinkRow, ZoneChartRow>;
 
 // The part every row shares, whatever its kind.
 constexpr const RowBase& rowBase(const ControlRow& row) {
@@ -189,6 +198,10 @@ constexpr PictureBoxRow pictureBox(const char* name, const char* parent, Rect pl
 constexpr HyperlinkRow hyperlink(const char* name, const char* parent, Rect place, const char* text,
                                  const char* address) {
     return {{name, parent, place}, text, address};
+}
+
+constexpr ZoneChartRow zoneChart(const char* name, const char* parent, Rect place) {
+    return {{name, parent, place}};
 }
 
 }  // namespace tessaril

@@ -22,7 +22,8 @@ constexpr std::string_view kConforms = "合格";
 constexpr std::string_view kDoesNotConform = "不合格";
 constexpr std::string_view kUndecided = "待定";
 
-constexpr std::string_view kRuleOnLimit = "U95 ≤ MPEV/3，按 MPEV 判定：|△C| ≤ MPEV 为合格，否则不合格";
+constexpr std::string_view kRuleOnLimit =
+    "U95 ≤ MPEV/3，按 MPEV 判定：|△C| ≤ MPEV 为合格，否则不合格";
 constexpr std::string_view kRuleInZones =
     "U95 > MPEV/3，分区判定：|△C| ≤ MPEV − U95 为合格，|△C| ≥ MPEV + U95 为不合格，其间待定";
 constexpr std::string_view kNoLimit = "未填最大允许误差，示值误差不判定";
@@ -72,7 +73,8 @@ private:
 };
 
 std::size_t countEntered(std::span<const Reading> readings) {
-    return static_cast<std::size_t>(std::count_if(readings.begin(), readings.end(), [](Reading r) { return r.has_value(); }));
+    return static_cast<std::size_t>(
+        std::count_if(readings.begin(), readings.end(), [](Reading r) { return r.has_value(); }));
 }
 
 // Why a range R cannot carry a judgement, or nothing when it can.
@@ -113,7 +115,9 @@ std::string withinLimit(const DecimalMagnitude& value, const DecimalMagnitude& l
 
 std::string componentText(double component) {
     if (!std::isfinite(component)) return numberToText(component);
-    return DecimalMagnitude::shownFigure(component).roundedHalfEven(kComponentDigits).text(kComponentDigits);
+    return DecimalMagnitude::shownFigure(component)
+        .roundedHalfEven(kComponentDigits)
+        .text(kComponentDigits);
 }
 
 // The indication error: its budget, the rule and the verdict.
@@ -122,7 +126,8 @@ public:
     IndicationErrorJudgement(const Inputs& in, ConformityJudgement& out) : in_(in), out_(out) {}
 
     void judge() {
-        const std::vector<std::string> page = in_.page(kIndicationError, Calculation::IndicationError);
+        const std::vector<std::string> page =
+            in_.page(kIndicationError, Calculation::IndicationError);
         const std::string shownError = resultTexts(Calculation::IndicationError, page)[1];
         result(IndicationError) = shownError;
         budget();
@@ -147,7 +152,9 @@ public:
     }
 
 private:
-    std::string& result(ConformityResult box) { return out_.results[static_cast<std::size_t>(box)]; }
+    std::string& result(ConformityResult box) {
+        return out_.results[static_cast<std::size_t>(box)];
+    }
 
     // Whatever would make the verdict meaningless goes first into fault_.
     void fail(std::string_view why) {
@@ -257,14 +264,14 @@ ConformityJudgement judgeConformity(std::span<const std::string> inputs) {
 
     IndicationErrorJudgement(in, out).judge();
 
-    const std::vector<std::string> repeatabilityPage = in.page(kRepeatability, Calculation::Repeatability);
+    const std::vector<std::string> repeatabilityPage =
+        in.page(kRepeatability, Calculation::Repeatability);
     result(Repeatability) = resultTexts(Calculation::Repeatability, repeatabilityPage)[1];
     const bool tooFewReadings =
         countEntered(in.readings(kRepeatability, boxCounts(Calculation::Repeatability).inputs)) < 2;
-    result(RepeatabilityVerdict) =
-        verdictAgainst(limitOf(in.reading(kOwn + RepeatabilityLimit), "限值"),
-                       result(Repeatability),
-                       tooFewReadings ? std::optional(cannotJudge("读数不足")) : std::nullopt);
+    result(RepeatabilityVerdict) = verdictAgainst(
+        limitOf(in.reading(kOwn + RepeatabilityLimit), "限值"), result(Repeatability),
+        tooFewReadings ? std::optional(cannotJudge("读数不足")) : std::nullopt);
 
     const std::vector<std::string> driftPage = in.page(kDrift, Calculation::ZeroSpanDrift);
     const std::vector<std::string> drifts = resultTexts(Calculation::ZeroSpanDrift, driftPage);

@@ -15,7 +15,7 @@ void closeMainWindow(QWidget& window);
 
 // The rows other code refers to; each is also a row of the table.
 inline constexpr TransparentLabelRow kClockText =
-    transparentLabel("透明标签29", nullptr, {408, 0, 160, 32}, "", {.font = kGuiFont});
+    transparentLabel("透明标签29", nullptr, {446, 0, 144, 32}, "", {.font = kGuiFont});
 inline constexpr GroupBoxRow kPanel = groupBox("分组框3", nullptr, {0, 376, 592, 104}, "");
 inline constexpr AboutBoxRow kAboutBox =
     aboutBox("编辑框18", "分组框3", {8, 16, 144, 72},

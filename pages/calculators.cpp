@@ -10,6 +10,7 @@
 #include "controls/number_boxes.h"
 #include "pages/average_page.h"
 #include "pages/common_functions_page.h"
+#include "pages/conformity_page.h"
 #include "pages/indication_error_page.h"
 #include "pages/page_tables.h"
 #include "pages/repeatability_page.h"
@@ -26,12 +27,26 @@ namespace indication = indication_error_page;
 namespace drift = zero_span_drift_page;
 namespace average = average_page;
 namespace functions = common_functions_page;
+namespace conformity = conformity_page;
 
 constexpr std::array kIndicationInputs{indication::kReadingBoxes[0], indication::kReadingBoxes[1],
                                        indication::kReadingBoxes[2], indication::kStandardValueBox,
                                        indication::kRangeBox};
 constexpr std::array kDriftInputs{drift::kZeroStartBox, drift::kZeroEndBox, drift::kSpanStartBox,
                                   drift::kSpanEndBox, drift::kRangeBox};
+
+// The rows of several arrays, one after the other.
+template <typename Row, std::size_t... sizes>
+constexpr std::array<Row, (sizes + ...)> joined(const std::array<Row, sizes>&... parts) {
+    std::array<Row, (sizes + ...)> all{};
+    std::size_t next = 0;
+    ((std::ranges::copy(parts, all.begin() + next), next += sizes), ...);
+    return all;
+}
+
+// The judgement reads the other pages' boxes as their calculations do, then its own.
+constexpr auto kConformityInputs =
+    joined(kIndicationInputs, repeatability::kReadingBoxes, kDriftInputs, conformity::kInputBoxes);
 
 constexpr std::array kRepeatabilityResults{repeatability::kMeanBox, repeatability::kDeviationBox};
 constexpr std::array kIndicationResults{indication::kMeanBox, indication::kErrorBox};
@@ -63,6 +78,7 @@ constexpr Calculator kCalculators[] = {
      one<functions::natural_antilog::kResultBox>(), &functions::natural_antilog::kComputeButton},
     {LogBase, kLogBaseInputs, one<functions::log_base::kResultBox>(),
      &functions::log_base::kComputeButton},
+    {Conformity, kConformityInputs, conformity::kResultBoxes, &conformity::kJudgeButton},
 };
 // clang-format on
 
@@ -122,16 +138,25 @@ QString calculationName(Calculation calculation) {
     return name;
 }
 
-void computeIn(QWidget& window, Calculation calculation) {
-    const Calculator& calculator = calculatorFor(calculation);
+std::vector<std::string> inputTextsIn(const QWidget& window, Calculation calculation) {
     std::vector<std::string> inputs;
-    for (const InputBoxRow& box : calculator.inputs) {
+    for (const InputBoxRow& box : calculatorFor(calculation).inputs) {
         inputs.push_back(boxNamed(window, box.name).text().toStdString());
     }
-    const std::vector<std::string> results = resultTexts(calculation, inputs);
-    for (std::size_t i = 0; i < calculator.results.size(); ++i) {
-        writeBoxText(boxNamed(window, calculator.results[i].name), results[i]);
+    return inputs;
+}
+
+void showResultTextsIn(QWidget& window, Calculation calculation,
+                       std::span<const std::string> results) {
+    const auto boxes = calculatorFor(calculation).results;
+    for (std::size_t i = 0; i < boxes.size() && i < results.size(); ++i) {
+        writeBoxText(boxNamed(window, boxes[i].name), results[i]);
     }
+}
+
+void computeIn(QWidget& window, Calculation calculation) {
+    showResultTextsIn(window, calculation,
+                      resultTexts(calculation, inputTextsIn(window, calculation)));
 }
 
 }  // namespace tessaril

@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "controls/control_rows.h"
 #include "core/calculation.h"
@@ -26,6 +28,12 @@ std::size_t calculatorPage(Calculation calculation);
 // "页面名", or "页面名 · 计算器名" on a page of several calculators, each named
 // by the title of the group box its button sits in.
 QString calculationName(Calculation calculation);
+
+// The texts of the calculator's input boxes below window, in its order.
+std::vector<std::string> inputTextsIn(const QWidget& window, Calculation calculation);
+// Shows each text in the calculator's result box of the same place.
+void showResultTextsIn(QWidget& window, Calculation calculation,
+                       std::span<const std::string> results);
 
 // The handlers' one step: reads the calculator's input boxes below window,
 // works out the result texts in the core and shows them in its result boxes.

@@ -1,5 +1,5 @@
-// The five calculation pages, each a layout table with its focus order, in
-// the order of their tabs.
+// The six calculation pages, the judgement's among them, each a layout table
+// with its focus order, in the order of their tabs.
 #pragma once
 
 #include <span>

@@ -27,6 +27,7 @@
 #include "controls/picture_box.h"
 #include "controls/push_button.h"
 #include "controls/transparent_label.h"
+#include "controls/zone_chart.h"
 #include "pages/bottom_panel.h"
 #include "pages/page_tables.h"
 #include "pages/repeatability_page.h"
@@ -34,8 +35,9 @@
 namespace tessaril {
 namespace {
 
-// Table 0 is the window's own; tables 1 to 5 are pages 0 to 4.
-constexpr int kTableCount = 6;
+// Table 0 is the window's own; tables 1 to 6 are pages 0 to 5.
+constexpr int kTableCount = 7;
+constexpr int kPageCount = kTableCount - 1;
 
 std::span<const ControlRow> table(int index) {
     if (index == 0) return bottom_panel::table();
@@ -69,6 +71,7 @@ RowLook lookOf(const ControlRow& row) {
         RowLook operator()(const AboutBoxRow& r) const { return {r.text, {}}; }
         RowLook operator()(const PictureBoxRow&) const { return {}; }
         RowLook operator()(const HyperlinkRow& r) const { return {r.text, {}}; }
+        RowLook operator()(const ZoneChartRow&) const { return {}; }
     };
     return std::visit(Visitor{}, row);
 }
@@ -198,17 +201,17 @@ private slots:
         QCOMPARE(window_->minimumSize(), window_->maximumSize());
     }
 
-    void tabControlHoldsTheFivePages() {
+    void tabControlHoldsTheSixPages() {
         QWidget& tabs = control("选择夹1");
         QCOMPARE(tabs.geometry(), QRect(0, 8, 592, 376));
         // Each page covers the whole tab control, so table places apply unchanged.
-        for (int page = 0; page < 5; ++page) {
+        for (int page = 0; page < kPageCount; ++page) {
             QCOMPARE(window_->tabs().page(page).geometry(), tabs.rect());
         }
         QTabBar& bar = window_->tabs().tabBar();
         QCOMPARE(bar.focusPolicy(), Qt::NoFocus);
-        const QStringList texts{"测量重复性", "示值误差", "零点/量程飘移", "平均值计算",
-                                "常用函数计算"};
+        const QStringList texts{"测量重复性", "示值误差",     "零点/量程飘移",
+                                "平均值计算", "常用函数计算", "符合性判定"};
         QCOMPARE(bar.count(), texts.size());
         for (int i = 0; i < bar.count(); ++i) QCOMPARE(bar.tabText(i), texts[i]);
         QCOMPARE(bar.currentIndex(), 0);
@@ -216,11 +219,11 @@ private slots:
 
     void switchingPagesShowsOnlyTheSelectedPage() {
         QTest::keyClicks(&control<QLineEdit>(kFirstBox), "12.5");
-        for (int selected : {4, 2, 0, 3, 1}) {
+        for (int selected : {4, 2, 5, 0, 3, 1}) {
             QTabBar& bar = window_->tabs().tabBar();
             QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(selected).center());
             QCOMPARE(bar.currentIndex(), selected);
-            for (int page = 0; page < 5; ++page) {
+            for (int page = 0; page < kPageCount; ++page) {
                 for (const ControlRow& row : table(page + 1)) {
                     QCOMPARE(control(rowBase(row).name).isVisible(), page == selected);
                 }

@@ -24,8 +24,10 @@
 #include "app/page_tabs.h"
 #include "calculation_test.h"
 #include "core/numbers.h"
+#include "core/sheet_cells.h"
 #include "pages/bottom_panel.h"
 #include "pages/common_functions_page.h"
+#include "pages/conformity_page.h"
 #include "pages/page_tables.h"
 
 namespace tessaril {
@@ -117,6 +119,15 @@ bool producedByTheNumberRules(const QString& text, bool generalForm) {
     const double value = textToNumber(text.toStdString());
     const std::string again = generalForm ? numberToText(value) : numberToFixedText(value, 2);
     return QString::fromStdString(again) == text;
+}
+
+// What a judgement box may show: a verdict, the reason none was reached, or
+// a number as its page or the budget shows it.
+bool producedByTheJudgement(const QString& text) {
+    static const QStringList kVerdicts{"",       "合格",    "不合格", "待定",
+                                       "1.#INF", "-1.#INF", "-1.#IND"};
+    return kVerdicts.contains(text) || text.startsWith(QStringLiteral("无法判定：")) ||
+           readsAsNumberInFull(text.toStdString());
 }
 
 }  // namespace
@@ -281,6 +292,7 @@ private slots:
 
         for (const PageTable* page : calculationPages()) {
             const bool generalForm = page == &common_functions_page::page();
+            const bool judgement = page == &conformity_page::page();
             for (const ControlRow& row : page->rows) {
                 if (!std::holds_alternative<InputBoxRow>(row) &&
                     !std::holds_alternative<ResultBoxRow>(row)) {
@@ -289,7 +301,8 @@ private slots:
                 const auto& box =
                     *window_->findChild<QLineEdit*>(QString::fromUtf8(rowBase(row).name));
                 if (std::holds_alternative<ResultBoxRow>(row)) {
-                    QVERIFY2(producedByTheNumberRules(box.text(), generalForm),
+                    QVERIFY2(judgement ? producedByTheJudgement(box.text())
+                                       : producedByTheNumberRules(box.text(), generalForm),
                              qPrintable(box.objectName() + ": " + box.text().left(80)));
                 }
                 if (std::holds_alternative<InputBoxRow>(row)) {

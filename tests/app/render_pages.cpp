@@ -1,8 +1,9 @@
 // Renders the window as a user first sees it, at a fixed clock reading, so
 // that the pictures can be made again and compared pixel for pixel:
-// page0.png to page4.png (the whole window on each page), bottom_panel.png,
-// and window.png (page 0 with six readings worked out, cut to the controls, for
-// the README).
+// page0.png to page5.png (the whole window on each page), bottom_panel.png,
+// window.png (page 0 with six readings worked out, cut to the controls, for
+// the README) and judgement.png (the judgement page with the README's worked
+// example judged).
 //
 //   tessaril_render_pages [DIR]       writes the pictures into DIR (default .)
 //   tessaril_render_pages --compare DIR [SHOWN]
@@ -24,6 +25,9 @@
 #include "app/page_tabs.h"
 #include "core/float_state.h"
 #include "pages/bottom_panel.h"
+#include "pages/calculators.h"
+#include "pages/conformity_page.h"
+#include "pages/page_tables.h"
 #include "pages/repeatability_page.h"
 #include "picture_difference.h"
 
@@ -44,7 +48,7 @@ std::map<QString, QImage> render() {
     QApplication::processEvents();
 
     std::map<QString, QImage> pictures;
-    for (int page = 0; page < 5; ++page) {
+    for (int page = 0; page < int(tessaril::calculationPages().size()); ++page) {
         window.tabs().setCurrentPage(page);
         QApplication::processEvents();
         pictures[QStringLiteral("page%1.png").arg(page)] = window.grab().toImage();
@@ -65,6 +69,23 @@ std::map<QString, QImage> render() {
         ->click();
     QApplication::processEvents();
     pictures["window.png"] = window.grab(window.childrenRect()).toImage();
+
+    // The README's worked example: the indication error page's readings, then
+    // the judgement page's own boxes, judged.
+    const QStringList judged{"50.2", "50.4", "50.1", "50.0", "150", "", "",    "",    "", "",
+                             "",     "",     "",     "",     "",    "", "1.0", "0.5", "", "0.1"};
+    const auto inputs = tessaril::calculatorFor(tessaril::Calculation::Conformity).inputs;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        window.findChild<QLineEdit*>(QString::fromUtf8(inputs[i].name))
+            ->setText(judged.value(qsizetype(i)));
+    }
+    window.tabs().setCurrentPage(int(tessaril::calculatorPage(tessaril::Calculation::Conformity)));
+    window
+        .findChild<QAbstractButton*>(
+            QString::fromUtf8(tessaril::conformity_page::kJudgeButton.name))
+        ->click();
+    QApplication::processEvents();
+    pictures["judgement.png"] = window.grab().toImage();
     return pictures;
 }
 

@@ -132,14 +132,14 @@ TEST(Conformity, IndicationErrorZones) {
         bool zones;
     };
     const Case cases[] = {
-        {"100.1", "0.3", "0.10", "合格", true},     // |ΔC| = MPEV − U95 exactly
+        {"100.1", "0.3", "0.10", "合格", true},  // |ΔC| = MPEV − U95 exactly
         {"100.11", "0.3", "0.11", "待定", true},
         {"100.49", "0.3", "0.49", "待定", true},
-        {"100.5", "0.3", "0.50", "不合格", true},   // |ΔC| = MPEV + U95 exactly
-        {"99.5", "0.3", "-0.50", "不合格", true},   // judged by its magnitude
+        {"100.5", "0.3", "0.50", "不合格", true},  // |ΔC| = MPEV + U95 exactly
+        {"99.5", "0.3", "-0.50", "不合格", true},  // judged by its magnitude
         {"99.89", "0.3", "-0.11", "待定", true},
-        {"100.1", "0.1", "0.10", "待定", true},     // MPEV − U95 < 0: no 合格 zone
-        {"100.6", "0.6", "0.60", "合格", false},    // U95 = MPEV/3 exactly: on the MPEV
+        {"100.1", "0.1", "0.10", "待定", true},   // MPEV − U95 < 0: no 合格 zone
+        {"100.6", "0.6", "0.60", "合格", false},  // U95 = MPEV/3 exactly: on the MPEV
         {"100.61", "0.6", "0.61", "不合格", false},
         {"99.4", "0.6", "-0.60", "合格", false},
     };
@@ -199,11 +199,20 @@ TEST(Conformity, RepeatabilityAndDriftsAgainstTheirLimits) {
         {"on the limits", kSix, kAnalyser, {"1.41", "0.23", "0.53"}, {"合格", "合格", "合格"}},
         {"over the limits", kSix, kAnalyser, {"1.4", "0.2", "0.5"}, {"不合格", "不合格", "不合格"}},
         {"blank limits", kSix, kAnalyser, {}, {"", "", ""}},
-        {"negative mean", {"-10.0", "-10.1", "-9.9", "-10.0", "-10.2", "-9.8"}, {},
-         {"1.5"}, {"合格", "", ""}},
-        {"one reading, no range", {"7"}, {"0.4", "1.1", "200.3", "202.6", ""},
-         {"1", "1", "1"}, {"无法判定：读数不足", "无法判定：无量程R", "无法判定：无量程R"}},
-        {"limits of 0", kSix, kAnalyser, {"0", "-1", "0"},
+        {"negative mean",
+         {"-10.0", "-10.1", "-9.9", "-10.0", "-10.2", "-9.8"},
+         {},
+         {"1.5"},
+         {"合格", "", ""}},
+        {"one reading, no range",
+         {"7"},
+         {"0.4", "1.1", "200.3", "202.6", ""},
+         {"1", "1", "1"},
+         {"无法判定：读数不足", "无法判定：无量程R", "无法判定：无量程R"}},
+        {"limits of 0",
+         kSix,
+         kAnalyser,
+         {"0", "-1", "0"},
          {"无法判定：限值≤0", "无法判定：限值≤0", "无法判定：限值≤0"}},
         {"zero mean", {"-5", "5"}, {}, {"1"}, {"无法判定：结果为1.#INF", "", ""}},
     };

@@ -4,6 +4,7 @@
 #include "pages/calculators.h"
 
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ private slots:
             "常用函数计算 · 求自然对数",
             "常用函数计算 · 求反自然对数",
             "常用函数计算 · 求通用对数",
+            "符合性判定",
         };
         static_assert(std::size(kNames) == kCalculationCount);
         for (const Calculation calculation : kCalculations) {
@@ -62,7 +64,13 @@ private slots:
 
         const PageTable& page = *calculationPages()[calculatorPage(which)];
         QVERIFY(pageHolds(page, *calculator.button));
-        for (const InputBoxRow& box : calculator.inputs) QVERIFY2(pageHolds(page, box), box.name);
+        // The judgement also reads the boxes of the pages whose results it judges.
+        for (const InputBoxRow& box : calculator.inputs) {
+            QVERIFY2(
+                std::ranges::any_of(calculationPages(),
+                                    [&box](const PageTable* any) { return pageHolds(*any, box); }),
+                box.name);
+        }
         for (const ResultBoxRow& box : calculator.results) QVERIFY2(pageHolds(page, box), box.name);
     }
 

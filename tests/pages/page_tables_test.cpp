@@ -15,6 +15,7 @@
 #include "controls/number_boxes.h"
 #include "page_driver.h"
 #include "pages/bottom_panel.h"
+#include "pages/conformity_page.h"
 
 namespace tessaril {
 
@@ -97,7 +98,8 @@ private slots:
         QCOMPARE(ordered, focusable);
     }
 
-    // Only the 计算 buttons have a handler on the pages, each a different one.
+    // Only the 计算 buttons and the judgement's 判定 have a handler on the
+    // pages, each a different one.
     void everyButtonHasItsOwnHandler() {
         std::set<ClickHandler> handlers;
         for (const PageTable* page : calculationPages()) {
@@ -105,11 +107,14 @@ private slots:
                 const auto* button = rowAs<ButtonRow>(row);
                 if (button == nullptr) continue;
                 QVERIFY2(button->onClick != nullptr, button->name);
-                QCOMPARE(text(button->caption), QStringLiteral("计算"));
+                QVERIFY2(text(button->caption) == QStringLiteral("计算") ||
+                             (page == &conformity_page::page() &&
+                              text(button->caption) == QStringLiteral("判定")),
+                         button->name);
                 QVERIFY2(handlers.insert(button->onClick).second, button->name);
             }
         }
-        QCOMPARE(handlers.size(), std::size_t{9});
+        QCOMPARE(handlers.size(), std::size_t{10});
     }
 
     void boxesAreNamedForScreenReaders() {
@@ -127,8 +132,9 @@ private slots:
                 }
             }
         }
-        QCOMPARE(inputBoxes, 33);
-        QCOMPARE(resultBoxes, 13);
+        // The five calculation pages' 33 and 13, and the judgement's 7 and 13.
+        QCOMPARE(inputBoxes, 40);
+        QCOMPARE(resultBoxes, 26);
     }
 
     void pagesAreBuiltAsListed_data() {
@@ -139,6 +145,7 @@ private slots:
         QTest::newRow("page 2") << 2 << "零点/量程飘移";
         QTest::newRow("page 3") << 3 << "平均值计算";
         QTest::newRow("page 4") << 4 << "常用函数计算";
+        QTest::newRow("page 5") << 5 << "符合性判定";
     }
     void pagesAreBuiltAsListed() {
         QFETCH(int, index);
