@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace tessaril {
 
@@ -26,9 +27,11 @@ void layOutForPages(QTextDocument& document, QPagedPaintDevice& device) {
     document.setPageSize(QSizeF(device.width(), device.height() - footerHeight(device)));
 }
 
-int pageAt(const QTextDocument& document, int position) {
+PageSpan pagesAt(const QTextDocument& document, int position) {
     const QRectF block = document.documentLayout()->blockBoundingRect(document.findBlock(position));
-    return int(block.top() / document.pageSize().height());
+    const qreal height = document.pageSize().height();
+    // A paragraph that ends just at a page's foot ends on that page.
+    return {int(block.top() / height), int(std::max(block.top(), block.bottom() - 1) / height)};
 }
 
 std::vector<std::unique_ptr<QTextDocument>> printPages(QTextDocument& document,

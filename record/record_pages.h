@@ -16,8 +16,14 @@ namespace tessaril {
 // each for the footer; pageAt then tells where its text falls.
 void layOutForPages(QTextDocument& document, QPagedPaintDevice& device);
 
-// The page, counted from 0, on which the text at a cursor position begins.
-int pageAt(const QTextDocument& document, int position);
+struct PageSpan {
+    int first;
+    int last;
+};
+
+// The pages, counted from 0, on which the paragraph holding a cursor
+// position begins and ends.
+PageSpan pagesAt(const QTextDocument& document, int position);
 
 // HTML of the footer for one page, counted from 0, of so many.
 using FooterHtml = std::function<QString(int page, int pages)>;

@@ -8,6 +8,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <algorithm>
+#include <map>
 
 #include "controls/look.h"
 #include "pages/calculators.h"
@@ -32,29 +33,35 @@ QString lines(const QStringList& texts) {
     return escapedTexts.join(QStringLiteral("<br>"));
 }
 
-// The cases whose rows begin on one page of the record, by id.
+// The cases on one page of the table, by id.
 struct PageCases {
-    int page;  // counted from 0
-    QStringList ids;
+    QStringList ids;    // those whose rows begin on the page
+    QString continued;  // the one whose rows began on an earlier page and go on here
 
     friend bool operator==(const PageCases&, const PageCases&) = default;
 };
-using CasePages = std::vector<PageCases>;
+using CasePages = std::map<int, PageCases>;  // by page, counted from 0
 
-// "R1 至 E3，8 项 R1 to E3, 8 cases".
-QString casesText(const QStringList& ids) {
-    if (ids.size() == 1) return QStringLiteral("%1，1 项 1 case").arg(ids.front());
-    return QStringLiteral("%1 至 %2，%3 项 %1 to %2, %3 cases")
-        .arg(ids.front(), ids.back())
-        .arg(ids.size());
+// "续 E3 continued；R1 至 E3，8 项 R1 to E3, 8 cases".
+QString casesText(const PageCases& onPage) {
+    QStringList parts;
+    if (!onPage.continued.isEmpty()) {
+        parts << QStringLiteral("续 %1 continued").arg(onPage.continued);
+    }
+    const QStringList& ids = onPage.ids;
+    if (ids.size() == 1) parts << QStringLiteral("%1，1 项 1 case").arg(ids.front());
+    if (ids.size() > 1) {
+        parts << QStringLiteral("%1 至 %2，%3 项 %1 to %2, %3 cases")
+                     .arg(ids.front(), ids.back())
+                     .arg(ids.size());
+    }
+    return parts.join(u'；');
 }
 
 QString casePagesText(const CasePages& pages) {
     QStringList texts;
-    for (const PageCases& onPage : pages) {
-        texts << QStringLiteral("第 %1 页 page %1：%2")
-                     .arg(onPage.page + 1)
-                     .arg(casesText(onPage.ids));
+    for (const auto& [page, onPage] : pages) {
+        texts << QStringLiteral("第 %1 页 page %1：%2").arg(page + 1).arg(casesText(onPage));
     }
     return texts.join(u'\n');
 }
@@ -181,31 +188,39 @@ QString recordHtml(const RunIdentity& run, std::span<const CaseOutcome> outcomes
              caseTable(outcomes));
 }
 
-// Where each case's row begins in the laid-out record: the cases' table is
-// its last.
+// Where each case's rows begin and end in the laid-out record: the cases'
+// table is its last.
 CasePages casePages(const QTextDocument& document) {
     const QList<QTextFrame*> frames = document.rootFrame()->childFrames();
     const auto* table = frames.isEmpty() ? nullptr : qobject_cast<QTextTable*>(frames.back());
     CasePages pages;
     if (table == nullptr) return pages;
+    QString id;
+    int begun = 0;
     for (int row = table->format().headerRowCount(); row < table->rows(); ++row) {
-        const QTextTableCell cell = table->cellAt(row, 0);
-        QTextCursor cursor = cell.firstCursorPosition();
-        cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-        const QString id = cursor.selectedText();
-        if (id.isEmpty()) continue;
-        const int page = pageAt(document, cell.firstPosition());
-        if (pages.empty() || pages.back().page != page) pages.push_back({page, {}});
-        pages.back().ids << id;
+        const QTextTableCell first = table->cellAt(row, 0);
+        QTextCursor cursor = first.firstCursorPosition();
+        cursor.setPosition(first.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        if (!cursor.selectedText().isEmpty()) {
+            id = cursor.selectedText();
+            begun = pagesAt(document, first.firstPosition()).first;
+            pages[begun].ids << id;
+        }
+        int ends = begun;
+        for (int column = 0; column < table->columns(); ++column) {
+            ends =
+                std::max(ends, pagesAt(document, table->cellAt(row, column).lastPosition()).last);
+        }
+        for (int page = begun + 1; page <= ends; ++page) pages[page].continued = id;
     }
     return pages;
 }
 
 QString footerHtml(const RunIdentity& run, const CasePages& pages, int page, int pageCount) {
-    const auto onPage = std::ranges::find(pages, page, &PageCases::page);
+    const auto onPage = pages.find(page);
     const QString cases = onPage == pages.end() ? QString()
                                                 : QStringLiteral("本页用例 Cases on this page：") +
-                                                      escaped(casesText(onPage->ids));
+                                                      escaped(casesText(onPage->second));
     return QStringLiteral(
                "<hr><table cellspacing='0' cellpadding='0' width='100%'>"
                "<tr><td>%1 %2 计算软件确认记录 · 记录编号 Record number %3</td>"

@@ -239,7 +239,8 @@ private slots:
 
         // Each page's cases, in the table's order, with no case left out.
         static const QRegularExpression kOnPage(
-            QStringLiteral("本页用例Casesonthispage：(\\S+?)(?:至(\\S+?))?，(\\d+)项"));
+            QStringLiteral("本页用例Casesonthispage：(?:续(\\S+?)continued；?)?"
+                           "(?:(\\S+?)(?:至(\\S+?))?，(\\d+)项)?"));
         std::size_t next = 0;
         for (qsizetype page = 0; page < pages.size(); ++page) {
             const QString& text = pages[page];
@@ -252,11 +253,17 @@ private slots:
                      qPrintable(where));
             const QRegularExpressionMatch onPage = kOnPage.match(text);
             if (!onPage.hasMatch()) continue;
+            // A case going on from the page before is the last one begun there.
+            if (!onPage.captured(1).isEmpty()) {
+                QVERIFY2(next > 0, qPrintable(where));
+                QCOMPARE(onPage.captured(1), caseId(cases[next - 1]));
+            }
+            if (onPage.captured(2).isEmpty()) continue;
             const QString body = text.left(onPage.capturedStart());
-            const auto count = onPage.captured(3).toULongLong();
+            const auto count = onPage.captured(4).toULongLong();
             QVERIFY2(count > 0 && next + count <= cases.size(), qPrintable(where));
-            QCOMPARE(onPage.captured(1), caseId(cases[next]));
-            QCOMPARE(onPage.captured(2).isEmpty() ? onPage.captured(1) : onPage.captured(2),
+            QCOMPARE(onPage.captured(2), caseId(cases[next]));
+            QCOMPARE(onPage.captured(3).isEmpty() ? onPage.captured(2) : onPage.captured(3),
                      caseId(cases[next + count - 1]));
             for (const ReferenceCase& reference : cases.subspan(next, count)) {
                 QVERIFY2(body.contains(withoutSpaces(expectedTexts(reference).front())),
