@@ -72,6 +72,13 @@ private slots:
         QVERIFY2(ruleText().contains("分辨力分量未计入"), qPrintable(ruleText()));
         QVERIFY(chart().marks().shown);
         QVERIFY(chart().accessibleDescription().contains("△C = 0.16"));
+        // Ctrl+Shift+C: the page's own inputs, then its results, as one row.
+        QTest::keyClick(&driver_->box(judge::kInputBoxes[0]), Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        const QStringList row{"1.0",     "0.5",    "",        "0.1",    "",        "",     "",
+                              "0.16",    "0.0588", "0.167",   "0.0192", "0.177",   "0.36", "合格",
+                              "-1.#IND", "",       "-1.#IND", "",       "-1.#IND", ""};
+        QCOMPARE(QApplication::clipboard()->text().trimmed(), row.join(u'\t').trimmed());
         // The indication error page itself is left as it was.
         driver_->checkTexts(boxList(indication::kErrorBox), {"0.40"});
 
