@@ -4,34 +4,12 @@
 
 #include "core/conformity.h"
 #include "core/formulas.h"
+#include "core/input_texts.h"
 #include "core/numbers.h"
-#include "core/reading.h"
 
 namespace tessaril {
 
 namespace {
-
-class InputTexts {
-public:
-    explicit InputTexts(std::span<const std::string> texts) : texts_(texts) {}
-
-    std::string_view text(std::size_t box) const {
-        return box < texts_.size() ? std::string_view(texts_[box]) : std::string_view();
-    }
-    // A box without a number reads 0.
-    double number(std::size_t box) const { return textToNumber(text(box)); }
-    // Boxes first to first + count - 1; one without a number is not counted.
-    std::vector<Reading> readings(std::size_t first, std::size_t count) const {
-        std::vector<Reading> readings;
-        for (std::size_t box = first; box < first + count; ++box) {
-            readings.push_back(textToReading(text(box)));
-        }
-        return readings;
-    }
-
-private:
-    std::span<const std::string> texts_;
-};
 
 // Two decimals, as on the metrology pages.
 std::vector<std::string> fixed(double first, double second) {

@@ -7,6 +7,7 @@
 
 #include "core/decimal_magnitude.h"
 #include "core/extended_precision.h"
+#include "core/input_texts.h"
 #include "core/numbers.h"
 #include "core/reading.h"
 #include "core/uncertainty_budget.h"
@@ -44,33 +45,6 @@ constexpr int kComponentDigits = 3;
 constexpr int kExpandedDigits = 2;
 
 std::string cannotJudge(std::string_view why) { return "无法判定：" + std::string(why); }
-
-class Inputs {
-public:
-    explicit Inputs(std::span<const std::string> texts) : texts_(texts) {}
-
-    std::string_view text(std::size_t box) const {
-        return box < texts_.size() ? std::string_view(texts_[box]) : std::string_view();
-    }
-    Reading reading(std::size_t box) const { return textToReading(text(box)); }
-    double number(std::size_t box) const { return textToNumber(text(box)); }
-    // The boxes of one of the other pages, as that page's calculation reads them.
-    std::vector<std::string> page(std::size_t first, Calculation calculation) const {
-        std::vector<std::string> boxes;
-        for (std::size_t box = first; box < first + boxCounts(calculation).inputs; ++box) {
-            boxes.emplace_back(text(box));
-        }
-        return boxes;
-    }
-    std::vector<Reading> readings(std::size_t first, std::size_t count) const {
-        std::vector<Reading> entered;
-        for (std::size_t box = first; box < first + count; ++box) entered.push_back(reading(box));
-        return entered;
-    }
-
-private:
-    std::span<const std::string> texts_;
-};
 
 std::size_t countEntered(std::span<const Reading> readings) {
     return static_cast<std::size_t>(
@@ -123,11 +97,11 @@ std::string componentText(double component) {
 // The indication error: its budget, the rule and the verdict.
 class IndicationErrorJudgement {
 public:
-    IndicationErrorJudgement(const Inputs& in, ConformityJudgement& out) : in_(in), out_(out) {}
+    IndicationErrorJudgement(const InputTexts& in, ConformityJudgement& out) : in_(in), out_(out) {}
 
     void judge() {
         const std::vector<std::string> page =
-            in_.page(kIndicationError, Calculation::IndicationError);
+            in_.texts(kIndicationError, boxCounts(Calculation::IndicationError).inputs);
         const std::string shownError = resultTexts(Calculation::IndicationError, page)[1];
         result(IndicationError) = shownError;
         budget();
@@ -235,7 +209,7 @@ private:
         result(IndicationErrorVerdict) = verdict;
     }
 
-    const Inputs& in_;
+    const InputTexts& in_;
     ConformityJudgement& out_;
     std::optional<std::string> fault_;
     std::optional<DecimalMagnitude> expanded_;
@@ -255,7 +229,7 @@ std::string verdictAgainst(const Limit& limit, const std::string& shown,
 }  // namespace
 
 ConformityJudgement judgeConformity(std::span<const std::string> inputs) {
-    const Inputs in(inputs);
+    const InputTexts in(inputs);
     ConformityJudgement out;
     out.results.resize(static_cast<std::size_t>(ConformityResult::kCount));
     const auto result = [&out](ConformityResult box) -> std::string& {
@@ -265,7 +239,7 @@ ConformityJudgement judgeConformity(std::span<const std::string> inputs) {
     IndicationErrorJudgement(in, out).judge();
 
     const std::vector<std::string> repeatabilityPage =
-        in.page(kRepeatability, Calculation::Repeatability);
+        in.texts(kRepeatability, boxCounts(Calculation::Repeatability).inputs);
     result(Repeatability) = resultTexts(Calculation::Repeatability, repeatabilityPage)[1];
     const bool tooFewReadings =
         countEntered(in.readings(kRepeatability, boxCounts(Calculation::Repeatability).inputs)) < 2;
@@ -273,7 +247,8 @@ ConformityJudgement judgeConformity(std::span<const std::string> inputs) {
         limitOf(in.reading(kOwn + RepeatabilityLimit), "限值"), result(Repeatability),
         tooFewReadings ? std::optional(cannotJudge("读数不足")) : std::nullopt);
 
-    const std::vector<std::string> driftPage = in.page(kDrift, Calculation::ZeroSpanDrift);
+    const std::vector<std::string> driftPage =
+        in.texts(kDrift, boxCounts(Calculation::ZeroSpanDrift).inputs);
     const std::vector<std::string> drifts = resultTexts(Calculation::ZeroSpanDrift, driftPage);
     const auto driftFault = rangeFault(in.number(kDriftRange));
     result(ZeroDrift) = drifts[0];
