@@ -103,6 +103,17 @@ std::vector<const Row*> rowsOf(const PageTable& page) {
     return rows;
 }
 
+// The index of the page whose table holds the control of that name.
+std::size_t pageHolding(std::string_view control) {
+    const auto pages = calculationPages();
+    const auto found = std::ranges::find_if(pages, [control](const PageTable* page) {
+        return std::ranges::any_of(
+            page->rows, [control](const ControlRow& row) { return nameOf(row) == control; });
+    });
+    if (found == pages.end()) throw std::logic_error("a calculator's box or button is on no page");
+    return static_cast<std::size_t>(found - pages.begin());
+}
+
 const PageTable& pageOf(Calculation calculation) {
     return *calculationPages()[calculatorPage(calculation)];
 }
@@ -114,14 +125,15 @@ const Calculator& calculatorFor(Calculation calculation) {
 }
 
 std::size_t calculatorPage(Calculation calculation) {
-    const std::string_view button = calculatorFor(calculation).button->name;
-    const auto pages = calculationPages();
-    const auto found = std::ranges::find_if(pages, [button](const PageTable* page) {
-        return std::ranges::any_of(
-            page->rows, [button](const ControlRow& row) { return nameOf(row) == button; });
-    });
-    if (found == pages.end()) throw std::logic_error("a calculator's button is on no page");
-    return static_cast<std::size_t>(found - pages.begin());
+    return pageHolding(calculatorFor(calculation).button->name);
+}
+
+QString inputBoxName(Calculation calculation, std::size_t box) {
+    const InputBoxRow& row = calculatorFor(calculation).inputs[box];
+    const QString name = QString::fromUtf8(row.accessibleName);
+    const std::size_t page = pageHolding(row.name);
+    if (page == calculatorPage(calculation)) return name;
+    return QString::fromUtf8(calculationPages()[page]->tabText) + QStringLiteral(" · ") + name;
 }
 
 QString calculationName(Calculation calculation) {

@@ -25,6 +25,11 @@ const Calculator& calculatorFor(Calculation calculation);
 // The index of the tab whose table holds the calculator's button.
 std::size_t calculatorPage(Calculation calculation);
 
+// The input box's screen-reader name, after its page's name where it lies on
+// another page than the calculator's button ("示值误差 · C1" for the
+// judgement's readings).
+QString inputBoxName(Calculation calculation, std::size_t box);
+
 // "页面名", or "页面名 · 计算器名" on a page of several calculators, each named
 // by the title of the group box its button sits in.
 QString calculationName(Calculation calculation);

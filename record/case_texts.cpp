@@ -14,7 +14,7 @@ QString quoted(const QString& text) { return u'“' + text + u'”'; }
 
 QString inputName(const ReferenceCase& reference, std::size_t box) {
     const auto inputs = calculatorFor(reference.calculation).inputs;
-    if (box < inputs.size()) return QString::fromUtf8(inputs[box].accessibleName);
+    if (box < inputs.size()) return inputBoxName(reference.calculation, box);
     return QStringLiteral("第 %1 个输入（无此框 no such box）").arg(box + 1);
 }
 

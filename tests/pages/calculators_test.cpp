@@ -74,6 +74,16 @@ private slots:
         for (const ResultBoxRow& box : calculator.results) QVERIFY2(pageHolds(page, box), box.name);
     }
 
+    // A case names a box on another page after that page, so the judgement's
+    // readings are told from each other.
+    void boxesOfOtherPagesAreNamedAfterTheirPage() {
+        using enum Calculation;
+        QCOMPARE(inputBoxName(IndicationError, 0), QStringLiteral("C1"));
+        QCOMPARE(inputBoxName(Conformity, 0), QStringLiteral("示值误差 · C1"));
+        QCOMPARE(inputBoxName(Conformity, 5), QStringLiteral("测量重复性 · C1"));
+        QCOMPARE(inputBoxName(Conformity, 16), QStringLiteral("最大允许误差 MPEV ±"));
+    }
+
     // Distinct texts in the input boxes, so that boxes read in another order
     // or another calculator's button would show other texts.
     void theButtonShowsTheCoresTexts_data() { everyCalculationHasItsCalculator_data(); }
