@@ -33,7 +33,9 @@
 namespace tessaril {
 namespace {
 
-constexpr int kActions = 2500;
+// Enough that every control of every page, the judgement's many among them,
+// is clicked at least once whatever the seed.
+constexpr int kActions = 4000;
 
 // What a user may click: everything but the exit button and the links, which
 // would end the run or hand an address to the desktop.
@@ -164,7 +166,8 @@ class RandomUseTest : public testing::CalculationTest {
                 if (!clicked_.contains(QString::fromUtf8(rowBase(row).name))) fresh.push_back(&row);
             }
         }
-        const auto& pool = !fresh.empty() && random_.bounded(2) == 0 ? fresh : choices;
+        // Mostly a control not clicked before, so that each gets its turn.
+        const auto& pool = !fresh.empty() && random_.bounded(4) != 0 ? fresh : choices;
         const RowBase& row = rowBase(*pool[std::size_t(random_.bounded(int(pool.size())))]);
         auto* control = window_->findChild<QWidget*>(QString::fromUtf8(row.name));
         QVERIFY2(control != nullptr, row.name);
