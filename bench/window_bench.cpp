@@ -1,5 +1,5 @@
 // How long the window takes to build and show: the whole start-up after the
-// application object exists (every control of the five pages and the panel).
+// application object exists (every control of the six pages and the panel).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
