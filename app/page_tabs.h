@@ -1,4 +1,4 @@
-// 选择夹1: a tab strip on top of five pages. Each page covers the whole tab
+// 选择夹1: a tab strip on top of six pages. Each page covers the whole tab
 // control, so page rows are placed in the tab control's own coordinates.
 #pragma once
 

@@ -21,7 +21,7 @@ namespace tessaril {
 
 namespace {
 
-// Every table: the five pages, then the controls outside them.
+// Every table: the six pages, then the controls outside them.
 std::vector<std::span<const ControlRow>> allTables() {
     std::vector<std::span<const ControlRow>> tables;
     for (const PageTable* page : calculationPages()) tables.push_back(page->rows);
