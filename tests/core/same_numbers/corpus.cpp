@@ -146,8 +146,10 @@ Inputs conformityCase(Typist& typist) {
     const auto small = [&typist] {
         if (typist.oneIn(10)) return std::string();
         if (typist.oneIn(30)) return typist.extreme();
-        return Typist::fixedText(static_cast<std::int64_t>(typist.below(2000)),
-                                 static_cast<int>(typist.below(4)));
+        // One draw a statement: arguments are evaluated in no fixed order.
+        const auto units = static_cast<std::int64_t>(typist.below(2000));
+        const auto decimals = static_cast<int>(typist.below(4));
+        return Typist::fixedText(units, decimals);
     };
     texts.push_back(small());  // MPEV
     texts.push_back(small());  // U_s
