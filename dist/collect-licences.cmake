@@ -1,11 +1,12 @@
 # Writes the licence texts that travel with a program built against a static
 # Qt into DEST: Tessaril's own, Qt's, those of the third-party code in Qt that
-# the program links in (listed in THIRD_PARTY), those of the compiler's
-# runtime that is linked statically (RUNTIME: mingw-w64 for Windows, gcc for
-# the self-contained Linux build), and that of the font carried with it.
+# the program links in (listed in dist/qt-third-party and in THIRD_PARTY, the
+# platform's own list), those of the compiler's runtime that is linked
+# statically (RUNTIME: mingw-w64 for Windows, gcc for the self-contained Linux
+# build), and that of the font carried with it.
 #
 #   cmake -DQT_SOURCE=<qt6-base source> -DQT_VERSION=<Debian version>
-#         -DTHIRD_PARTY=<qt-third-party list> -DPROGRAM=<file name>
+#         -DTHIRD_PARTY=<platform's qt-third-party> -DPROGRAM=<file name>
 #         -DRUNTIME=mingw-w64|gcc -DDEST=<folder> -P collect-licences.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(var QT_SOURCE QT_VERSION THIRD_PARTY PROGRAM RUNTIME DEST)
@@ -13,6 +14,7 @@ foreach(var QT_SOURCE QT_VERSION THIRD_PARTY PROGRAM RUNTIME DEST)
     message(FATAL_ERROR "collect-licences.cmake needs -D${var}=...")
   endif()
 endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/qt-licences.cmake)
 file(MAKE_DIRECTORY ${DEST})
 
 # Tessaril's own licence, GPL-3.0-or-later, as every Debian system has it.
@@ -43,9 +45,9 @@ function(debian_paragraph source_dir out)
 endfunction()
 
 # One attribution as a section of the notices: its fields, then the text of
-# each licence file it names (LicenseFile, or the list LicenseFiles); where it
-# names none, Debian's copyright paragraph for its files.
-function(append_attribution json dir)
+# each licence file it names; where it names none, Debian's copyright
+# paragraph for its files.
+function(append_attribution json dir licence_files)
   set(section "")
   foreach(field Name QtUsage Version Copyright License)
     string(JSON value ERROR_VARIABLE missing GET "${json}" ${field})
@@ -53,19 +55,6 @@ function(append_attribution json dir)
       string(APPEND section "${field}: ${value}\n")
     endif()
   endforeach()
-  set(licence_files "")
-  string(JSON licence_file ERROR_VARIABLE missing GET "${json}" LicenseFile)
-  if(NOT missing AND NOT licence_file STREQUAL "")
-    list(APPEND licence_files ${licence_file})
-  endif()
-  string(JSON count ERROR_VARIABLE missing LENGTH "${json}" LicenseFiles)
-  if(NOT missing AND count GREATER 0)
-    math(EXPR last "${count} - 1")
-    foreach(i RANGE ${last})
-      string(JSON licence_file GET "${json}" LicenseFiles ${i})
-      list(APPEND licence_files ${licence_file})
-    endforeach()
-  endif()
   foreach(licence_file IN LISTS licence_files)
     file(READ ${dir}/${licence_file} text)
     string(APPEND section "\n${text}")
@@ -82,22 +71,8 @@ function(append_attribution json dir)
                "================================================================\n${section}\n")
 endfunction()
 
-file(STRINGS ${THIRD_PARTY} attributions REGEX "^[^#]")
-foreach(attribution IN LISTS attributions)
-  file(READ ${QT_SOURCE}/${attribution} json)
-  get_filename_component(dir ${QT_SOURCE}/${attribution} DIRECTORY)
-  string(JSON type TYPE "${json}")
-  if(type STREQUAL "ARRAY")
-    string(JSON last LENGTH "${json}")
-    math(EXPR last "${last} - 1")
-    foreach(i RANGE ${last})
-      string(JSON entry GET "${json}" ${i})
-      append_attribution("${entry}" ${dir})
-    endforeach()
-  else()
-    append_attribution("${json}" ${dir})
-  endif()
-endforeach()
+qt_third_party_attributions(${THIRD_PARTY} attributions)
+qt_for_each_attribution(${QT_SOURCE} "${attributions}" append_attribution)
 get_property(notices GLOBAL PROPERTY notices)
 file(WRITE ${DEST}/Qt-third-party.txt
      "Code by other authors inside Qt ${QT_VERSION} that ${PROGRAM} contains, "

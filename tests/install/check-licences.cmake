@@ -1,18 +1,23 @@
 # Checks the licence texts of a program that links a static Qt (the Windows
 # program, the self-contained Linux one): every part of Qt's source that the
-# link map shows in the program is listed in its qt-third-party, and every
-# licence file of every listed part is in Qt-third-party.txt in full. Windows
-# texts begin with a byte-order mark (TEXT=windows).
+# link map shows in the program is listed in dist/qt-third-party or in the
+# platform's own list (LIST), and every licence file of every listed part is
+# in Qt-third-party.txt in full. Windows texts begin with a byte-order mark
+# (TEXT=windows).
 #
 #   cmake -DFOLDER=<unpacked portable folder> -DQT_SOURCE=<qt6-base source>
-#         -DLINK_MAP=<tessaril.map> -DLIST=<qt-third-party> [-DTEXT=windows]
+#         -DLINK_MAP=<tessaril.map> -DLIST=<platform's qt-third-party> [-DTEXT=windows]
 #         -P check-licences.cmake
 cmake_minimum_required(VERSION 3.25)
-set(failures 0)
-macro(fail message)
+include(${CMAKE_CURRENT_LIST_DIR}/../../dist/qt-licences.cmake)
+# Failures are counted wherever they are found, in a function or not.
+set_property(GLOBAL PROPERTY failures 0)
+function(fail message)
   message("FAIL: ${message}")
+  get_property(failures GLOBAL PROPERTY failures)
   math(EXPR failures "${failures} + 1")
-endmacro()
+  set_property(GLOBAL PROPERTY failures ${failures})
+endfunction()
 
 # The notices as written, without a Windows text's byte-order mark (file(READ)
 # gives LF line ends).
@@ -26,7 +31,7 @@ endif()
 file(STRINGS ${LINK_MAP} members REGEX "\\.a\\([^)]+\\.o(bj)?\\)")
 list(TRANSFORM members REPLACE ".*\\.a\\(([^)]+)\\.o(bj)?\\).*" "\\1")
 list(REMOVE_DUPLICATES members)
-file(STRINGS ${LIST} listed REGEX "^[^#]")
+qt_third_party_attributions(${LIST} listed)
 file(GLOB parts LIST_DIRECTORIES true ${QT_SOURCE}/src/3rdparty/*)
 set(attributed_parts "")
 foreach(part IN LISTS parts)
@@ -60,7 +65,7 @@ foreach(part IN LISTS attributed_parts)
       continue()
     endif()
     if(NOT attribution IN_LIST listed)
-      fail("the program contains ${source} from Qt's ${attribution}, which qt-third-party lacks")
+      fail("the program contains ${source} from Qt's ${attribution}, which no qt-third-party lists")
     else()
       message("linked in: ${attribution}")
     endif()
@@ -69,51 +74,23 @@ foreach(part IN LISTS attributed_parts)
 endforeach()
 
 # Each listed part's licence texts, in full.
-function(check_entry json dir)
+function(check_entry json dir licence_files)
   string(JSON name GET "${json}" Name)
   string(FIND "${notices}" "Name: ${name}\n" at)
   if(at EQUAL -1)
     fail("Qt-third-party.txt has no section for ${name}")
   endif()
-  set(files "")
-  string(JSON file ERROR_VARIABLE missing GET "${json}" LicenseFile)
-  if(NOT missing AND NOT file STREQUAL "")
-    list(APPEND files ${file})
-  endif()
-  string(JSON count ERROR_VARIABLE missing LENGTH "${json}" LicenseFiles)
-  if(NOT missing AND count GREATER 0)
-    math(EXPR last "${count} - 1")
-    foreach(i RANGE ${last})
-      string(JSON file GET "${json}" LicenseFiles ${i})
-      list(APPEND files ${file})
-    endforeach()
-  endif()
-  foreach(file IN LISTS files)
+  foreach(file IN LISTS licence_files)
     file(READ ${dir}/${file} text)
     string(FIND "${notices}" "${text}" at)
     if(at EQUAL -1)
       fail("Qt-third-party.txt lacks the text of ${file} for ${name}")
     endif()
   endforeach()
-  set(failures ${failures} PARENT_SCOPE)
 endfunction()
+qt_for_each_attribution(${QT_SOURCE} "${listed}" check_entry)
 
-foreach(attribution IN LISTS listed)
-  file(READ ${QT_SOURCE}/${attribution} json)
-  get_filename_component(dir ${QT_SOURCE}/${attribution} DIRECTORY)
-  string(JSON type TYPE "${json}")
-  if(type STREQUAL "ARRAY")
-    string(JSON last LENGTH "${json}")
-    math(EXPR last "${last} - 1")
-    foreach(i RANGE ${last})
-      string(JSON entry GET "${json}" ${i})
-      check_entry("${entry}" ${dir})
-    endforeach()
-  else()
-    check_entry("${json}" ${dir})
-  endif()
-endforeach()
-
+get_property(failures GLOBAL PROPERTY failures)
 if(NOT failures EQUAL 0)
   message(FATAL_ERROR "${failures} failure(s)")
 endif()
