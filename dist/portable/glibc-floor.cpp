@@ -1,7 +1,7 @@
 // The self-contained Linux program runs on glibc 2.28 and carries GCC 12's
 // C++ library and unwinder, which were built against a newer C library. What
 // they and the program ask of glibc beyond 2.28 is answered here, from what
-// glibc 2.28 has; scripts/check-portable-elf proves that nothing newer is left.
+// glibc 2.28 has; scripts/lib/check-elf proves that nothing newer is left.
 #include <link.h>
 #include <pthread.h>
 #include <sys/random.h>
