@@ -1,7 +1,6 @@
 # The self-contained Linux build (cmake/linux-portable-*.cmake): every program
 # carries the C++ library and libgcc, and asks nothing of the C library that
-# glibc 2.28 lacks (dist/portable/glibc-floor.cpp answers the rest). The
-# floor's object file reaches every program through tessaril_core. Before
+# glibc 2.28 lacks (dist/portable/glibc-floor.cpp answers the rest). Before
 # glibc 2.34 the threads the C++ library and unwinder use are in libpthread.
 add_link_options(-static-libstdc++ -static-libgcc -pthread
                  "LINKER:--as-needed"
@@ -14,3 +13,7 @@ add_library(tessaril_glibc_floor INTERFACE)
 target_link_libraries(tessaril_glibc_floor INTERFACE $<TARGET_OBJECTS:tessaril_glibc_floor_objects>)
 # The object file is built before whatever links it.
 add_dependencies(tessaril_glibc_floor tessaril_glibc_floor_objects)
+# The floor's object goes into every program linked in the folders below (the
+# top CMakeLists.txt includes this file before adding them), tests included,
+# whatever else they link: the C++ library linked into each asks for it.
+link_libraries(tessaril_glibc_floor)

@@ -81,11 +81,16 @@ TEST(GlibcFloor, SteadyClockWaits) {
     notifier.join();
 }
 
-TEST(GlibcFloor, RandomDeviceDrawsFromTheKernel) {
-    std::random_device device;
-    std::set<std::uint32_t> draws;
-    for (int i = 0; i < 16; ++i) draws.insert(device());
-    EXPECT_GT(draws.size(), 12u);
+// The C++ library's "arc4random" source is the floor's arc4random, which asks
+// the kernel. Its default source takes the processor's RDSEED or RDRAND where
+// there is one, and the floor's arc4random otherwise; both must draw.
+TEST(GlibcFloor, RandomDeviceDraws) {
+    for (const char* token : {"arc4random", "default"}) {
+        std::random_device device(token);
+        std::set<std::uint32_t> draws;
+        for (int i = 0; i < 16; ++i) draws.insert(device());
+        EXPECT_GT(draws.size(), 12u) << token;
+    }
 }
 
 }  // namespace
