@@ -1,13 +1,21 @@
-# Writes OUTPUT, a header naming the commit SOURCE is checked out at as git
-# describes it, with "-dirty" when tracked files differ from it or files git
-# does not ignore are not in it. Outside a git checkout (an unpacked source
-# archive) or without git the text says so; in a checkout that git fails to
-# read, the build stops with git's reason. The file is rewritten only when
-# the text changes, so an unchanged commit rebuilds nothing.
+# Names the commit SOURCE is checked out at as git describes it, with "-dirty"
+# when tracked files differ from it or files git does not ignore are not in
+# it. Outside a git checkout (an unpacked source archive) or without git the
+# text says so; in a checkout that git fails to read, the run stops with
+# git's reason.
+#
+# With OUTPUT, writes the text into that header for the program (rewritten
+# only when the text changes, so an unchanged commit rebuilds nothing);
+# without, prints it alone on stdout, so that the packages' texts name a
+# build as the program does.
 #
 #   cmake -DSOURCE=<source dir> -DOUTPUT=<header> -P build-commit.cmake
+#   cmake -DSOURCE=<source dir> -P build-commit.cmake
 
 cmake_minimum_required(VERSION 3.25)
+if(NOT DEFINED SOURCE)
+  message(FATAL_ERROR "build-commit.cmake needs -DSOURCE=<source dir>")
+endif()
 file(REAL_PATH ${SOURCE} source)
 
 # The build reads the checkout it compiles, whoever owns it: git's refusal of
@@ -36,6 +44,11 @@ else()
     string(APPEND commit -dirty)
   endif()
 endif()
-file(CONFIGURE OUTPUT ${OUTPUT}
-     CONTENT "// Written by cmake/build-commit.cmake at build time.\n#pragma once\n#define TESSARIL_BUILD_COMMIT \"@commit@\"\n"
-     @ONLY)
+if(DEFINED OUTPUT)
+  file(CONFIGURE OUTPUT ${OUTPUT}
+       CONTENT "// Written by cmake/build-commit.cmake at build time.\n#pragma once\n#define TESSARIL_BUILD_COMMIT \"@commit@\"\n"
+       @ONLY)
+else()
+  # message() writes to stderr; a child's output goes to this run's stdout.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${commit}" COMMAND_ERROR_IS_FATAL ANY)
+endif()
