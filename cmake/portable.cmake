@@ -1,4 +1,4 @@
-# The self-contained Linux build (cmake/linux-portable-*.cmake): every program
+# The self-contained Linux build (cmake/toolchains/portable-*.cmake): every program
 # carries the C++ library and libgcc, and asks nothing of the C library that
 # glibc 2.28 lacks (dist/portable/glibc-floor.cpp answers the rest). Before
 # glibc 2.34 the threads the C++ library and unwinder use are in libpthread.

@@ -1,6 +1,6 @@
 ; The Windows installer: Tessaril for every user of the machine under Program
 ; Files, a Start-menu shortcut, and an uninstaller registered in Apps &
-; features; Chinese texts, and silent with /S. scripts/package-windows runs
+; features; Chinese texts, and silent with /S. scripts/package windows-x64 runs
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=... -DPUBLISHER=... -DHOMEPAGE=... -DAPP_ID=...
 ;            -DSTAGE=<portable folder> -DICON=<.ico> -DLICENCE_PAGE=<text>
 ;            -DOUTFILE=<setup.exe> installer.nsi

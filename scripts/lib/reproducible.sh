@@ -4,8 +4,6 @@
 # which Qt's resource compiler, CPack, dpkg-deb and tar follow), and files are
 # written with the same permissions whatever the caller's umask.
 #
-#   write_checksums FOLDER PATTERN...   writes FOLDER/SHA256SUMS for the files
-#                                        there whose names match a PATTERN
 #   write_tar_gz ARCHIVE FOLDER NAME     packs FOLDER/NAME as a .tar.gz
 #   write_zip ARCHIVE FOLDER NAME        packs FOLDER/NAME as a .zip
 #
@@ -17,14 +15,6 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
 fi
 export SOURCE_DATE_EPOCH
 umask 022
-
-write_checksums() {
-  local folder="$1" pattern names=()
-  shift
-  for pattern in "$@"; do names+=(-o -name "$pattern"); done
-  (cd "$folder" && find . -maxdepth 1 -type f \( "${names[@]:1}" \) -printf '%f\n' | LC_ALL=C sort |
-    xargs -r -d '\n' sha256sum -- >SHA256SUMS)
-}
 
 write_tar_gz() {
   tar --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$SOURCE_DATE_EPOCH" \

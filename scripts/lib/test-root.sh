@@ -1,5 +1,11 @@
-# Sourced by the scripts that work in a copy of a clean Debian root made by
-# scripts/make-test-root, as root (chroot, mounts). Run from the checkout.
+# Sourced after common.sh by the scripts that work in a copy of a clean Debian
+# root, as root (chroot, mounts).
+#
+#   make_test_root RELEASE ARCH
+#
+# sets test_root to a clean Debian root (minbase, with apt) of that release
+# and architecture, made once and kept untouched in the cache (one of another
+# processor is made under qemu-user, whose binfmt rule must be on);
 #
 #   enter_test_root RELEASE ARCH COPY
 #
@@ -17,10 +23,25 @@
 
 test_root_mounts=()
 
+make_test_root() {
+  test_root="$cache/root-$1-$2"
+  [ -f "$test_root/.complete" ] && return 0
+  "$root/scripts/lib/install-deps" debootstrap
+  mkdir -p "$cache"
+  rm -rf "$test_root.part"
+  echo "Making a clean Debian $1 $2 root..." >&2
+  debootstrap --variant=minbase --arch="$2" "$1" "$test_root.part" \
+    http://deb.debian.org/debian >"$test_root.log" 2>&1 || { tail -20 "$test_root.log" >&2; return 1; }
+  rm -f "$test_root.log"
+  rm -rf "$test_root.part"/var/cache/apt/archives/*.deb
+  touch "$test_root.part/.complete"
+  rm -rf "$test_root"
+  mv "$test_root.part" "$test_root"
+}
+
 enter_test_root() {
-  local clean
-  clean="$(scripts/make-test-root "$1" "$2" | tail -n 1)"
-  cp -a "$clean" "$3"
+  make_test_root "$1" "$2"
+  cp -a "$test_root" "$3"
   cp /etc/resolv.conf "$3/etc/resolv.conf"
   mount -t proc proc "$3/proc" && test_root_mounts+=("$3/proc")
   mount --bind /dev "$3/dev" && test_root_mounts+=("$3/dev")

@@ -1,7 +1,7 @@
-# The self-contained Linux build for arm64 (see linux-portable.cmake).
+# The self-contained Linux build for arm64 (see portable.cmake).
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(triple aarch64-linux-gnu)
-include(${CMAKE_CURRENT_LIST_DIR}/linux-portable.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/portable.cmake)
 
 # The cross compiler searches its own C library's headers (Debian 12's, in
 # /usr/${triple}/include) before the sysroot's; its header list is given

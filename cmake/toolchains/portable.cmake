@@ -1,5 +1,5 @@
 # The self-contained Linux build: Debian's GCC 12 compiles against the Debian 11
-# sysroot made by scripts/make-portable-sysroot (TESSARIL_SYSROOT), so that the
+# sysroot made by scripts/lib/sysroot.sh (TESSARIL_SYSROOT), so that the
 # program asks nothing newer of the desk's C library than that release has;
 # cmake/portable.cmake then brings the floor down to glibc 2.28. Included by
 # the per-architecture files, which set the triple and processor first.

@@ -1,0 +1,18 @@
+# Writes delivery.env into the build folder: what the packaging needs to know
+# of this build, as shell assignments, so that it reads them from the build
+# that made the program instead of from CMake's cache.
+get_property(link_map GLOBAL PROPERTY TESSARIL_LINK_MAP)
+set(facts
+  "TESSARIL_VERSION=${PROJECT_VERSION}"
+  "TESSARIL_APP_ID=${TESSARIL_APP_ID}"
+  "TESSARIL_HOMEPAGE=${TESSARIL_HOMEPAGE}"
+  "TESSARIL_PUBLISHER=${TESSARIL_PUBLISHER}"
+  "TESSARIL_MAINTAINER=${TESSARIL_MAINTAINER}"
+  "TESSARIL_COMPILER=${CMAKE_CXX_COMPILER}"
+  "TESSARIL_LINK_MAP=${link_map}")
+set(text "# Written by CMake (cmake/delivery-facts.cmake); read by scripts/lib/.\n")
+foreach(fact IN LISTS facts)
+  string(REGEX REPLACE "^([A-Z_]+)=(.*)$" "\\1='\\2'\n" line "${fact}")
+  string(APPEND text "${line}")
+endforeach()
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/delivery.env CONTENT "${text}")

@@ -1,4 +1,0 @@
-# The self-contained Linux build for amd64 (see linux-portable.cmake).
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(triple x86_64-linux-gnu)
-include(${CMAKE_CURRENT_LIST_DIR}/linux-portable.cmake)

@@ -1,0 +1,59 @@
+# Sourced by every command in scripts/: the checkout as working folder, the
+# cache outside it, the number of parallel jobs, and what a target's file
+# (targets/TARGET.json) says.
+#
+#   root, cache, jobs                the checkout, ~/.cache/tessaril, parallel jobs
+#   target_names                     the targets, one a line
+#   fact TARGET NAME                 one fact of the target, a list one element a line
+#   check_target TARGET              stops unless TARGET names a target's file
+#   install_deps [--core] TARGET [PACKAGE...]
+#                                    installs what the target needs through apt
+#                                    (--core: what its number core's tests need)
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+root="$PWD"
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/tessaril"
+jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+# Files readable by all, whoever builds.
+umask 022
+
+target_names() {
+  local file
+  for file in "$root"/targets/*.json; do
+    file="${file##*/}"
+    [ "$file" = base.json ] || echo "${file%.json}"
+  done
+}
+
+fact() {
+  cmake -DTARGET_NAME="$1" -DFACT="$2" -P "$root/scripts/lib/target-facts.cmake"
+}
+
+check_target() {
+  if [ ! -f "$root/targets/$1.json" ] || [ "$1" = base ]; then
+    echo "no target '$1'; the targets are: $(target_names | paste -sd' ' | sed 's/ /, /g')" >&2
+    exit 2
+  fi
+}
+
+install_deps() {
+  local list=apt packages=()
+  if [ "$1" = --core ]; then list=coreApt; shift; fi
+  local target="$1"
+  shift
+  mapfile -t packages < <(fact "$target" "$list")
+  # A foreign architecture's packages need it added first; install-deps then
+  # updates the package lists, as those packages are missing.
+  if [ "$list" = apt ] && [ "$(fact "$target" foreignArchitecture)" = true ]; then
+    local arch
+    arch="$(fact "$target" architecture)"
+    dpkg --print-foreign-architectures | grep -qx "$arch" || as_root dpkg --add-architecture "$arch"
+  fi
+  "$root/scripts/lib/install-deps" "${packages[@]}" "$@"
+}
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# cmake --build and ctest, also when run by a workflow preset, use every core.
+export CMAKE_BUILD_PARALLEL_LEVEL="$jobs" CTEST_PARALLEL_LEVEL="$jobs"

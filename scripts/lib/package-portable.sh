@@ -1,0 +1,123 @@
+# Sourced by scripts/package. The self-contained Linux program of a
+# "portable" target, built against its static Qt and Debian 11 sysroot,
+# checked against dist/portable/elf-policy, and packed twice: as a folder
+# archive that runs from wherever it is unpacked, and as a .deb for UOS and
+# deepin (/opt/apps/<appid>/) that also puts its menu entry, icons and
+# command under /usr for Kylin, openKylin and Debian. With --uos-store, the
+# .deb holds only /opt/apps/<appid>/, as the UOS app store takes it. Beside
+# them goes the program's complete source as one archive.
+#
+#   package_portable TARGET FOLDER [--uos-store]
+#                         the source archive, the archive and the .deb into
+#                         FOLDER, their names into outputs
+source "$root/scripts/lib/package-source.sh"
+
+package_portable() {
+  local target="$1" out="$2" uos_store=false arch work
+  [ "${3:-}" = --uos-store ] && uos_store=true
+  arch="$(fact "$target" architecture)"
+  cmake --preset "$target" >/dev/null
+  cmake --build --preset "$target" --target tessaril tessaril_dist_files
+  scripts/lib/check-elf "build-$target/app/tessaril"
+  source "build-$target/delivery.env"
+  local version="$TESSARIL_VERSION"
+  # Debian package names are lower case; UOS names the package, its folder
+  # under /opt/apps and its appid alike.
+  local package="${TESSARIL_APP_ID,,}" name="tessaril-$version-$target"
+  local stage="$out/$name" source_name="tessaril-$version-linux-source"
+  work="$(mktemp -d)"
+
+  # The folder: the program, its font, menu entry, icons, metadata and man
+  # page under share/, add-to-menu, the licences and the README.
+  cmake --install "build-$target" --prefix "$stage" --strip >/dev/null
+  mkdir -p "$stage/licences"
+  fetch_qt_source
+  dpkg-source -q -x "$qt_sources/qt6-base_${qt_version#*:}.dsc" "$work/qt" >/dev/null 2>&1
+  cmake -DQT_SOURCE="$work/qt" -DQT_VERSION="$qt_version" -DDEST="$stage/licences" \
+    -DTHIRD_PARTY=dist/portable/qt-third-party -DPROGRAM=tessaril -DRUNTIME=gcc \
+    -P dist/collect-licences.cmake
+
+  write_source_folder "$work/$source_name" "$target"
+  sed -e "s|@TESSARIL_VERSION@|$version|g" -e "s|@QT_VERSION@|$qt_version|g" -e "s|@ARCH@|$arch|g" \
+    -e "s|@SOURCE_ARCHIVE@|$source_name.tar.gz|g" -e "s|@TESSARIL_COMMIT@|build $build_name|g" \
+    dist/portable/README.txt.in >"$stage/README.txt"
+  {
+    echo "The complete corresponding source of Tessaril $version for Linux: see tessaril/"
+    echo "for Tessaril's own (build $build_name), qt6-base/ for Debian's source"
+    echo "package of Qt $qt_version and qt-configure-options.txt for how Qt was configured."
+  } >"$work/$source_name/README.txt"
+
+  write_tar_gz "$out/$source_name.tar.gz" "$work" "$source_name"
+  write_tar_gz "$out/$name.tar.gz" "$out" "$name"
+
+  # The .deb: the folder under /opt/apps/<appid>/files, its menu entry and
+  # icons under entries/ (which UOS and deepin add to the desktop's data
+  # folders), and the store's description in info.
+  local deb="$work/deb" opt="$work/deb/opt/apps/$package"
+  mkdir -p "$opt/files" "$opt/entries/applications" "$deb/DEBIAN"
+  cp -a "$stage/." "$opt/files/"
+  rm "$opt/files/add-to-menu"
+  cp -a "$stage/share/icons" "$opt/entries/"
+  sed "s|^Exec=tessaril|Exec=/opt/apps/$package/files/tessaril|" \
+    "$stage/share/applications/$TESSARIL_APP_ID.desktop" >"$opt/entries/applications/$TESSARIL_APP_ID.desktop"
+  cat >"$opt/info" <<INFO
+{
+  "appid": "$package",
+  "name": "Tessaril",
+  "version": "$version.0.0",
+  "arch": ["$arch"],
+  "permissions": {
+    "autostart": false,
+    "notification": false,
+    "trayicon": false,
+    "clipboard": true,
+    "account": false,
+    "bluetooth": false,
+    "camera": false,
+    "audio_record": false,
+    "installed_apps": false
+  }
+}
+INFO
+  if ! $uos_store; then
+    # Desktops that read only /usr/share: the same entry, icons and metadata
+    # there, the man page, and the command.
+    mkdir -p "$deb/usr/share/applications" "$deb/usr/bin" "$deb/usr/share/doc/$package"
+    cp "$opt/entries/applications/$TESSARIL_APP_ID.desktop" "$deb/usr/share/applications/"
+    cp -a "$stage/share/icons" "$stage/share/metainfo" "$stage/share/man" "$deb/usr/share/"
+    ln -s "/opt/apps/$package/files/tessaril" "$deb/usr/bin/tessaril"
+    cp dist/copyright "$deb/usr/share/doc/$package/copyright"
+  fi
+  # The desk's packages the program needs: those of the libraries it names,
+  # as dist/portable/elf-policy gives them, the C library from 2.28 on.
+  local depends conflicts=""
+  depends="$(scripts/lib/check-elf --packages \
+      $(readelf -d -W "$stage/tessaril" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p') | sed 's/^libc6$/libc6 (>= 2.28)/' | paste -sd, | sed 's/,/, /g')"
+  $uos_store || conflicts="Conflicts: tessaril
+"
+  cat >"$deb/DEBIAN/control" <<CONTROL
+Package: $package
+Version: $version
+Architecture: $arch
+Maintainer: $TESSARIL_MAINTAINER
+Installed-Size: $(du -sk --apparent-size "$deb" | cut -f1)
+Depends: $depends
+${conflicts}Section: math
+Priority: optional
+Homepage: $TESSARIL_HOMEPAGE
+Description: exact calculator for instrument verification (self-contained)
+ Tessaril is a small, exact desktop calculator for calibration technicians
+ who verify measuring instruments: measurement repeatability, indication
+ error, zero and span drift, sums and means, and five common functions.
+ .
+ This build carries its own Qt and runs on glibc 2.28 and newer: UOS V20,
+ deepin, Kylin V10, openKylin, Debian 10 and later, Ubuntu 20.04 and later.
+CONTROL
+  local variant=""
+  $uos_store && variant="-uos-store"
+  local deb_file="${package}_${version}_$arch$variant.deb"
+  find "$deb" -type d -exec chmod 755 {} +
+  dpkg-deb --root-owner-group -Zxz --build "$deb" "$out/$deb_file" >/dev/null
+  rm -rf "$work"
+  outputs+=("$source_name.tar.gz" "$name.tar.gz" "$deb_file")
+}

@@ -1,0 +1,65 @@
+# Sourced by scripts/package. The Windows program built against the static Qt,
+# packed twice: as a portable zip and as an installer, with its complete
+# source as one archive beside them.
+#
+#   package_windows TARGET FOLDER    the source archive, the zip and the
+#                                    installer into FOLDER, their names into outputs
+source "$root/scripts/lib/package-source.sh"
+
+# Texts for Windows users: UTF-8 with a byte-order mark, so that every editor
+# reads the Chinese as such, and CRLF line ends.
+windows_text() {
+  sed -e '1s/^\xef\xbb\xbf//' -e 's/\r$//' -e 's/$/\r/' | { printf '\xef\xbb\xbf'; cat; }
+}
+
+package_windows() {
+  local target="$1" out="$2" work
+  cmake --preset "$target" >/dev/null
+  cmake --build --preset "$target" --target tessaril
+  source "build-$target/delivery.env"
+  local version="$TESSARIL_VERSION" name="tessaril-$TESSARIL_VERSION-$target"
+  local stage="$out/$name" source_name="tessaril-$TESSARIL_VERSION-source"
+  work="$(mktemp -d)"
+  # The program, stripped, with the Chinese font the validation record falls
+  # back on, as CMake installs them.
+  cmake --install "build-$target" --prefix "$stage" --strip >/dev/null
+  mkdir -p "$stage/licences"
+
+  # Licence texts, from Qt's source as Debian ships it.
+  fetch_qt_source
+  dpkg-source -q -x "$qt_sources/qt6-base_${qt_version#*:}.dsc" "$work/qt" >/dev/null 2>&1
+  cmake -DQT_SOURCE="$work/qt" -DQT_VERSION="$qt_version" -DDEST="$stage/licences" \
+    -DTHIRD_PARTY=dist/windows/qt-third-party -DPROGRAM=tessaril.exe -DRUNTIME=mingw-w64 \
+    -P dist/collect-licences.cmake
+
+  write_source_folder "$work/$source_name" "$target"
+  fill() {
+    sed -e "s|@TESSARIL_VERSION@|$version|g" -e "s|@QT_VERSION@|$qt_version|g" \
+      -e "s|@SOURCE_ARCHIVE@|$source_name.zip|g" -e "s|@TESSARIL_COMMIT@|build $build_name|g" "$1"
+  }
+  fill dist/windows/README.txt.in | windows_text >"$stage/README.txt"
+  local f
+  for f in "$stage"/licences/*.txt; do
+    windows_text <"$f" >"$f.new"
+    mv "$f.new" "$f"
+  done
+  { fill dist/windows/licence-page.txt.in; cat "$stage/licences/COPYING.txt"; } |
+    windows_text >"$work/licence-page.txt"
+  {
+    echo "The complete corresponding source of tessaril.exe $version: see tessaril/ for"
+    echo "Tessaril's own (build $build_name), qt6-base/ for Debian's source package of Qt"
+    echo "$qt_version and qt-configure-options.txt for how Qt was configured."
+  } | windows_text >"$work/$source_name/README.txt"
+  windows_text <"$work/$source_name/qt-configure-options.txt" >"$work/options.txt"
+  mv "$work/options.txt" "$work/$source_name/qt-configure-options.txt"
+
+  write_zip "$out/$source_name.zip" "$work" "$source_name"
+  write_zip "$out/$name.zip" "$out" "$name"
+  local installer="tessaril-$version-setup-x64.exe"
+  makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DPUBLISHER="$TESSARIL_PUBLISHER" \
+    -DAPP_ID="$TESSARIL_APP_ID" -DHOMEPAGE="$TESSARIL_HOMEPAGE" -DSTAGE="$stage" \
+    -DICON="$root/dist/windows/tessaril.ico" -DLICENCE_PAGE="$work/licence-page.txt" \
+    -DOUTFILE="$out/$installer" dist/windows/installer.nsi >/dev/null
+  rm -rf "$work"
+  outputs+=("$source_name.zip" "$name.zip" "$installer")
+}

@@ -1,0 +1,24 @@
+# Sourced after common.sh: readies a target's build.
+#
+#   prepare_target [--core] TARGET
+#
+# installs what the target needs (--core: what its number core's tests need)
+# and exports what its CMake presets read: TESSARIL_SYSROOT for a target with
+# a sysroot, TESSARIL_QT_PREFIX for one built against a static Qt (not with
+# --core, as the number core needs no Qt).
+source "$root/scripts/lib/sysroot.sh"
+source "$root/scripts/lib/static-qt.sh"
+
+prepare_target() {
+  local core=()
+  if [ "$1" = --core ]; then core=(--core); shift; fi
+  install_deps "${core[@]}" "$1"
+  if [ -n "$(fact "$1" sysroot.release)" ]; then
+    make_sysroot "$1"
+    export TESSARIL_SYSROOT="$sysroot"
+  fi
+  if [ ${#core[@]} -eq 0 ] && [ -n "$(fact "$1" qtOptions)" ]; then
+    static_qt "$1"
+    export TESSARIL_QT_PREFIX="$qt_prefix"
+  fi
+}

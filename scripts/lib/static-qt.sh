@@ -1,0 +1,117 @@
+# Sourced after common.sh and sysroot.sh. A static Qt built from Debian's own
+# qt6-base source, of the version of the installed qt6-base-dev (whose moc and
+# rcc the cross builds use), with the options of dist/qt-configure-flags and
+# the target's own file ("qtOptions"), by the target's toolchain file. Kept in
+# the cache, keyed by everything that makes its bytes: the version, the
+# options, this recipe, the toolchain files, the sysroot's list and the
+# compiler's version; the source package is kept beside it.
+#
+#   qt_version              Debian's version of qt6-base
+#   fetch_qt_source         sets qt_sources to the folder holding Debian's
+#                           source package, fetched once through apt
+#   static_qt TARGET        sets qt_prefix to the installed Qt, built if needed;
+#                           it holds qt-configure-command.txt (the command as
+#                           it ran) and tree.sha256 (the digest of qt_manifest)
+#   qt_manifest PREFIX      what of a Qt goes into a program: the SHA-256 and
+#                           path of each library, object and header
+
+# The machine's own Qt, whose version is built and whose tools the builds use.
+"$root/scripts/lib/install-deps"
+qt_version="$(dpkg-query -W -f='${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")"
+
+# A deb-src entry beside each of the system's own deb entries, unless one is there.
+enable_debian_sources() {
+  grep -rqs -e '^deb-src' -e '^Types:.*deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/ && return 0
+  local list=/etc/apt/sources.list.d/tessaril-deb-src.sources f
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] && sed -n '/^Types:.*\bdeb\b/,/^$/p' "$f"
+  done | sed 's/^Types:.*/Types: deb-src/' >"$list.new" || true
+  if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"${list%.sources}.list"
+  fi
+  mv "$list.new" "$list"
+  apt-get update -qq
+}
+
+fetch_qt_source() {
+  qt_sources="$cache/qt6-base-$qt_version-source"
+  [ -f "$qt_sources/qt6-base_${qt_version#*:}.dsc" ] && return 0
+  "$root/scripts/lib/install-deps" dpkg-dev xz-utils
+  enable_debian_sources
+  mkdir -p "$qt_sources.part"
+  (cd "$qt_sources.part" && apt-get source --download-only -qq "qt6-base=$qt_version" >/dev/null 2>&1)
+  rm -rf "$qt_sources"
+  mv "$qt_sources.part" "$qt_sources"
+}
+
+qt_manifest() {
+  (cd "$1" && find . -type f \( -name '*.a' -o -name '*.o' -o -name '*.obj' -o -path './include/*' \) |
+    LC_ALL=C sort | xargs -d '\n' sha256sum)
+}
+
+static_qt() {
+  local target="$1" toolchain options compiler flags=() toolchains configure_env=()
+  toolchain="cmake/toolchains/$target.cmake"
+  options="$(fact "$target" qtOptions)"
+  # The toolchain files this one includes, from the same folder.
+  toolchains=("$toolchain" $(sed -n 's|^include(${CMAKE_CURRENT_LIST_DIR}/\(.*\))$|cmake/toolchains/\1|p' "$toolchain"))
+  local sysroot_list
+  sysroot_list="$(fact "$target" sysroot.packages)"
+  if [ -n "$sysroot_list" ]; then
+    make_sysroot "$target"
+    configure_env+=(TESSARIL_SYSROOT="$sysroot")
+  fi
+  compiler="$(env "${configure_env[@]}" cmake -DTOOLCHAIN="$toolchain" -P scripts/lib/toolchain-compiler.cmake)"
+  mapfile -t flags < <(cat dist/qt-configure-flags "$options" | grep -v -e '^#' -e '^$')
+  # The compiler flags below name the cache, and CMake splits flags at spaces.
+  case "$cache" in
+    *[[:space:]]*) echo "the cache's path has a space in it: $cache (set XDG_CACHE_HOME)" >&2; return 2 ;;
+  esac
+  local reproducible_flags="-ffile-prefix-map=$cache=/tessaril-cache" key
+  key="$( (echo "$qt_version"; printf '%s\n' "${flags[@]}" "${reproducible_flags/$cache/}"
+           cat scripts/lib/static-qt.sh "${toolchains[@]}" ${sysroot_list:+"$sysroot_list"}
+           "$compiler" --version | head -n 1) | sha256sum | cut -c1-12)"
+  qt_prefix="$cache/qt-$qt_version-$target-$key"
+  [ -f "$qt_prefix/.complete" ] && return 0
+
+  fetch_qt_source
+  "$root/scripts/lib/install-deps" ninja-build
+  # The build folder is kept until Qt is installed, so that a run that stopped
+  # half-way goes on where it was.
+  local work="$qt_prefix.build"
+  if [ ! -d "$work/src" ]; then
+    rm -rf "$work"
+    mkdir -p "$work"
+    dpkg-source -q -x "$qt_sources/qt6-base_${qt_version#*:}.dsc" "$work/src.part" >/dev/null 2>&1
+    mv "$work/src.part" "$work/src"
+  fi
+  # The same source gives the same libraries wherever and whenever it is
+  # built: every time stamp is the Debian release's own, and no folder of this
+  # machine is compiled in.
+  configure_env+=(SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l "$work/src/debian/changelog" -STimestamp)"
+                  CFLAGS="$reproducible_flags" CXXFLAGS="$reproducible_flags")
+  local command=(cmake -S "$work/src" -B "$work/build" -G Ninja
+                 -DCMAKE_TOOLCHAIN_FILE="$root/$toolchain"
+                 -DCMAKE_INSTALL_PREFIX="$qt_prefix"
+                 -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+                 "${flags[@]}")
+  echo "Building Qt $qt_version for $target (half an hour to an hour on two cores)..." >&2
+  env "${configure_env[@]}" "${command[@]}" >"$work/configure.log" 2>&1 ||
+    { tail -50 "$work/configure.log" >&2; return 1; }
+  env "${configure_env[@]}" cmake --build "$work/build" -j"$jobs" >"$work/build.log" 2>&1 ||
+    { tail -50 "$work/build.log" >&2; return 1; }
+  # Installed straight into the cache, where later builds find it.
+  rm -rf "$qt_prefix"
+  cmake --install "$work/build" >/dev/null
+  {
+    echo "# Qt $qt_version for $target: Debian's qt6-base_${qt_version#*:}.dsc unpacked with"
+    echo "# dpkg-source -x into the source folder below, configured by this command"
+    echo "# with $("$compiler" --version | head -n 1),"
+    echo "# then cmake --build and cmake --install on the build folder."
+    printf '%q ' env "${configure_env[@]}" "${command[@]}" | sed 's/ $//'
+    echo
+  } >"$qt_prefix/qt-configure-command.txt"
+  qt_manifest "$qt_prefix" | sha256sum | cut -c1-64 >"$qt_prefix/tree.sha256"
+  touch "$qt_prefix/.complete"
+  rm -rf "$work"
+}

@@ -1,0 +1,43 @@
+# Sourced after common.sh. The Debian sysroot a target compiles and links
+# against (its file's "sysroot": the release and the list of packages): the
+# packages unpacked (not installed) by debootstrap's first stage, absolute
+# symbolic links made relative so that they stay inside. Kept in the cache,
+# keyed by the release, the list and the architecture; the packages it holds
+# and their versions are written to its .packages when it is made.
+#
+#   make_sysroot TARGET      sets sysroot to its folder, making it if needed
+
+make_sysroot() {
+  local target="$1" release list arch key
+  release="$(fact "$target" sysroot.release)"
+  list="$(fact "$target" sysroot.packages)"
+  arch="$(fact "$target" architecture)"
+  key="$( (echo "$release $arch"; cat "$list") | sha256sum | cut -c1-12)"
+  sysroot="$cache/sysroot-$target-$key"
+  [ -f "$sysroot/.complete" ] && return 0
+
+  "$root/scripts/lib/install-deps" debootstrap
+  mkdir -p "$cache"
+  rm -rf "$sysroot.part"
+  echo "Unpacking the Debian $release $arch sysroot..." >&2
+  debootstrap --foreign --variant=minbase --arch="$arch" \
+    --include="$(grep -v -e '^#' -e '^$' "$list" | paste -sd,)" \
+    "$release" "$sysroot.part" http://deb.debian.org/debian >"$sysroot.log" 2>&1 ||
+    { tail -20 "$sysroot.log" >&2; return 1; }
+  # The first stage unpacks only the base system; every fetched package is
+  # wanted here, and none of them needs configuring to be linked against.
+  local deb
+  for deb in "$sysroot.part"/var/cache/apt/archives/*.deb; do
+    dpkg-deb -x "$deb" "$sysroot.part"
+    dpkg-deb -f "$deb" Package Version Architecture | paste -sd' '
+  done | awk '{print $1 ":" $3 " " $2}' | LC_ALL=C sort >"$sysroot.part/.packages"
+  rm -rf "$sysroot.part"/var/cache/apt/archives/*.deb
+  find "$sysroot.part"/usr "$sysroot.part"/lib* -type l -lname '/*' -print0 |
+    while IFS= read -r -d '' link; do
+      ln -sfr "$sysroot.part$(readlink "$link")" "$link"
+    done
+  rm -f "$sysroot.log"
+  touch "$sysroot.part/.complete"
+  rm -rf "$sysroot"
+  mv "$sysroot.part" "$sysroot"
+}
