@@ -24,28 +24,18 @@ package_portable() {
   # Debian package names are lower case; UOS names the package, its folder
   # under /opt/apps and its appid alike.
   local package="${TESSARIL_APP_ID,,}" name="tessaril-$version-$target"
-  local stage="$out/$name" source_name="tessaril-$version-linux-source"
+  local stage="$out/$name" source_name="tessaril-$version-$target-source"
   work="$(mktemp -d)"
 
   # The folder: the program, its font, menu entry, icons, metadata and man
   # page under share/, add-to-menu, the licences and the README.
   cmake --install "build-$target" --prefix "$stage" --strip >/dev/null
-  mkdir -p "$stage/licences"
-  fetch_qt_source
-  dpkg-source -q -x "$qt_sources/qt6-base_${qt_version#*:}.dsc" "$work/qt" >/dev/null 2>&1
-  cmake -DQT_SOURCE="$work/qt" -DQT_VERSION="$qt_version" -DDEST="$stage/licences" \
-    -DTHIRD_PARTY=dist/portable/qt-third-party -DPROGRAM=tessaril -DRUNTIME=gcc \
-    -P dist/collect-licences.cmake
+  collect_licences "$stage/licences" dist/portable/qt-third-party tessaril gcc
 
-  write_source_folder "$work/$source_name" "$target"
+  write_source_folder "$work/$source_name" "$target" tessaril
   sed -e "s|@TESSARIL_VERSION@|$version|g" -e "s|@QT_VERSION@|$qt_version|g" -e "s|@ARCH@|$arch|g" \
     -e "s|@SOURCE_ARCHIVE@|$source_name.tar.gz|g" -e "s|@TESSARIL_COMMIT@|build $build_name|g" \
     dist/portable/README.txt.in >"$stage/README.txt"
-  {
-    echo "The complete corresponding source of Tessaril $version for Linux: see tessaril/"
-    echo "for Tessaril's own (build $build_name), qt6-base/ for Debian's source"
-    echo "package of Qt $qt_version and qt-configure-options.txt for how Qt was configured."
-  } >"$work/$source_name/README.txt"
 
   write_tar_gz "$out/$source_name.tar.gz" "$work" "$source_name"
   write_tar_gz "$out/$name.tar.gz" "$out" "$name"

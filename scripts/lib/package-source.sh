@@ -7,14 +7,20 @@
 # every file git does not ignore, committed or not, without .git. Run from the
 # checkout.
 #
-#   write_source_folder FOLDER TARGET
+#   write_source_folder FOLDER TARGET PROGRAM
 #
 # fills FOLDER with tessaril/ (Tessaril's working tree as built: every file git
 # does not ignore, committed or not, as any of them may have been compiled
-# in), qt6-base/ (Debian's source package of the Qt it was built with) and
-# qt-configure-options.txt (the command Qt was configured with, as it ran),
-# and sets build_name to the build's name as the program gives it. Uses
-# qt_sources and qt_prefix as prepare_target left them.
+# in), qt6-base/ (Debian's source package of the Qt it was built with),
+# qt-configure-options.txt (the command Qt was configured with, as it ran)
+# and a README.txt saying so for PROGRAM, and sets build_name to the build's
+# name as the program gives it. Uses qt_prefix as prepare_target left it.
+#
+#   collect_licences FOLDER THIRD_PARTY PROGRAM RUNTIME
+#
+# writes into FOLDER the licence texts of what PROGRAM carries: Qt's and the
+# third-party code of Qt listed in THIRD_PARTY, taken from Qt's source as
+# Debian ships it, and those of RUNTIME (gcc or mingw-w64).
 
 copy_source_tree() {
   local folder="$1" root="$PWD"
@@ -26,7 +32,7 @@ copy_source_tree() {
 }
 
 write_source_folder() {
-  local folder="$1" target="$2" root="$PWD"
+  local folder="$1" target="$2" program="$3" root="$PWD"
   build_name="$(cmake -DSOURCE="$root" -P cmake/build-commit.cmake)"
   mkdir -p "$folder/qt6-base"
   copy_source_tree "$folder/tessaril"
@@ -37,10 +43,27 @@ write_source_folder() {
     [ -f "$folder/tessaril/$file" ] ||
       { echo "the source archive would lack $file, which was compiled (ignored by git?)" >&2; exit 1; }
   done
+  fetch_qt_source
   cp "$qt_sources"/qt6-base_* "$folder/qt6-base/"
   {
     echo "# Qt was built by tessaril/scripts/lib/static-qt.sh for the target $target"
     echo "# (tessaril/targets/$target.json) from qt6-base/."
     cat "$qt_prefix/qt-configure-command.txt"
   } >"$folder/qt-configure-options.txt"
+  {
+    echo "The complete corresponding source of $program $TESSARIL_VERSION ($target): see"
+    echo "tessaril/ for Tessaril's own (build $build_name), qt6-base/ for Debian's source"
+    echo "package of Qt $qt_version and qt-configure-options.txt for how Qt was configured."
+  } >"$folder/README.txt"
+}
+
+collect_licences() {
+  local qt
+  fetch_qt_source
+  qt="$(mktemp -d)"
+  dpkg-source -q -x "$qt_sources/qt6-base_${qt_version#*:}.dsc" "$qt/src" >/dev/null 2>&1
+  mkdir -p "$1"
+  cmake -DQT_SOURCE="$qt/src" -DQT_VERSION="$qt_version" -DDEST="$1" \
+    -DTHIRD_PARTY="$2" -DPROGRAM="$3" -DRUNTIME="$4" -P dist/collect-licences.cmake
+  rm -rf "$qt"
 }

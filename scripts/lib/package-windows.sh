@@ -18,21 +18,14 @@ package_windows() {
   cmake --build --preset "$target" --target tessaril
   source "build-$target/delivery.env"
   local version="$TESSARIL_VERSION" name="tessaril-$TESSARIL_VERSION-$target"
-  local stage="$out/$name" source_name="tessaril-$TESSARIL_VERSION-source"
+  local stage="$out/$name" source_name="tessaril-$TESSARIL_VERSION-$target-source"
   work="$(mktemp -d)"
   # The program, stripped, with the Chinese font the validation record falls
   # back on, as CMake installs them.
   cmake --install "build-$target" --prefix "$stage" --strip >/dev/null
-  mkdir -p "$stage/licences"
+  collect_licences "$stage/licences" dist/windows/qt-third-party tessaril.exe mingw-w64
 
-  # Licence texts, from Qt's source as Debian ships it.
-  fetch_qt_source
-  dpkg-source -q -x "$qt_sources/qt6-base_${qt_version#*:}.dsc" "$work/qt" >/dev/null 2>&1
-  cmake -DQT_SOURCE="$work/qt" -DQT_VERSION="$qt_version" -DDEST="$stage/licences" \
-    -DTHIRD_PARTY=dist/windows/qt-third-party -DPROGRAM=tessaril.exe -DRUNTIME=mingw-w64 \
-    -P dist/collect-licences.cmake
-
-  write_source_folder "$work/$source_name" "$target"
+  write_source_folder "$work/$source_name" "$target" tessaril.exe
   fill() {
     sed -e "s|@TESSARIL_VERSION@|$version|g" -e "s|@QT_VERSION@|$qt_version|g" \
       -e "s|@SOURCE_ARCHIVE@|$source_name.zip|g" -e "s|@TESSARIL_COMMIT@|build $build_name|g" "$1"
@@ -45,13 +38,10 @@ package_windows() {
   done
   { fill dist/windows/licence-page.txt.in; cat "$stage/licences/COPYING.txt"; } |
     windows_text >"$work/licence-page.txt"
-  {
-    echo "The complete corresponding source of tessaril.exe $version: see tessaril/ for"
-    echo "Tessaril's own (build $build_name), qt6-base/ for Debian's source package of Qt"
-    echo "$qt_version and qt-configure-options.txt for how Qt was configured."
-  } | windows_text >"$work/$source_name/README.txt"
-  windows_text <"$work/$source_name/qt-configure-options.txt" >"$work/options.txt"
-  mv "$work/options.txt" "$work/$source_name/qt-configure-options.txt"
+  for f in README.txt qt-configure-options.txt; do
+    windows_text <"$work/$source_name/$f" >"$work/$f"
+    mv "$work/$f" "$work/$source_name/$f"
+  done
 
   write_zip "$out/$source_name.zip" "$work" "$source_name"
   write_zip "$out/$name.zip" "$out" "$name"
