@@ -5,7 +5,9 @@
 #   root, cache, jobs                the checkout, ~/.cache/tessaril, parallel jobs
 #   target_names                     the targets, one a line
 #   fact TARGET NAME                 one fact of the target, a list one element a line
-#   check_target TARGET              stops unless TARGET names a target's file
+#   check_target [--whole] TARGET    stops unless TARGET names a target's file
+#                                    (--whole: one that builds the whole program)
+#   has_preset NAME                  whether CMake has a configure preset NAME
 #   install_deps [--core] TARGET [PACKAGE...]
 #                                    installs what the target needs through apt
 #                                    (--core: what its number core's tests need)
@@ -29,10 +31,20 @@ fact() {
 }
 
 check_target() {
+  local whole=false
+  if [ "$1" = --whole ]; then whole=true; shift; fi
   if [ ! -f "$root/targets/$1.json" ] || [ "$1" = base ]; then
     echo "no target '$1'; the targets are: $(target_names | paste -sd' ' | sed 's/ /, /g')" >&2
     exit 2
   fi
+  if $whole && ! has_preset "$1"; then
+    echo "$1 builds only its number core so far, which scripts/test runs" >&2
+    exit 2
+  fi
+}
+
+has_preset() {
+  cmake --list-presets=configure | grep -qF "\"$1\""
 }
 
 install_deps() {

@@ -5,14 +5,22 @@
 # installs what the target needs (--core: what its number core's tests need)
 # and exports what its CMake presets read: TESSARIL_SYSROOT for a target with
 # a sysroot, TESSARIL_QT_PREFIX for one built against a static Qt (not with
-# --core, as the number core needs no Qt).
+# --core, as the number core needs no Qt). For a target built inside a build
+# root ("buildRoot"), makes it and sets in_target to the command that runs
+# CMake there; otherwise in_target is empty and CMake runs here.
 source "$root/scripts/lib/sysroot.sh"
 source "$root/scripts/lib/static-qt.sh"
+source "$root/scripts/lib/build-root.sh"
 
 prepare_target() {
   local core=()
   if [ "$1" = --core ]; then core=(--core); shift; fi
   install_deps "${core[@]}" "$1"
+  in_target=()
+  if [ -n "$(fact "$1" buildRoot.release)" ]; then
+    make_build_root "$1"
+    in_target=(in_build_root)
+  fi
   if [ -n "$(fact "$1" sysroot.release)" ]; then
     make_sysroot "$1"
     export TESSARIL_SYSROOT="$sysroot"

@@ -2,7 +2,8 @@
 # self-contained Linux build: the whole test suite built against the static
 # Qt and the Debian 11 sysroot and run here (another processor's under
 # qemu-user), what the program asks of the desk's system checked against
-# dist/portable/elf-policy, its packages made (licence texts checked against
+# dist/portable/elf-policy (and, for amd64, the program run on glibc 2.28
+# built from source), its packages made (licence texts checked against
 # the link map), and its .deb installed in clean roots of the target's
 # "testRoots" releases (another processor's under qemu-user, through
 # binfmt_misc): there the window opens on a virtual display, carries its name
@@ -13,6 +14,7 @@
 #   suite_portable TARGET
 source "$root/scripts/lib/binfmt.sh"
 source "$root/scripts/lib/test-root.sh"
+source "$root/scripts/lib/old-glibc.sh"
 
 suite_portable() {
   local target="$1" arch package_dir made=() archive deb package release
@@ -27,6 +29,11 @@ suite_portable() {
   fi
   cmake --workflow --preset "$target"
   scripts/lib/check-elf "build-$target/app/tessaril"
+  # Not only no symbol newer than the floor: the program runs on glibc 2.28
+  # itself, built from source (the target's "glibcFloorRun").
+  if [ "$(fact "$target" glibcFloorRun)" = true ]; then
+    validate_on_old_glibc "build-$target/app/tessaril"
+  fi
 
   scripts/package "$target"
   package_dir="$root/build-$target-package"
