@@ -29,8 +29,7 @@ make_sysroot() {
   local deb
   for deb in "$sysroot.part"/var/cache/apt/archives/*.deb; do
     dpkg-deb -x "$deb" "$sysroot.part"
-    dpkg-deb -f "$deb" Package Version Architecture | paste -sd' '
-  done | awk '{print $1 ":" $3 " " $2}' | LC_ALL=C sort >"$sysroot.part/.packages"
+  done
   rm -rf "$sysroot.part"/var/cache/apt/archives/*.deb
   find "$sysroot.part"/usr "$sysroot.part"/lib* -type l -lname '/*' -print0 |
     while IFS= read -r -d '' link; do
@@ -40,4 +39,11 @@ make_sysroot() {
   touch "$sysroot.part/.complete"
   rm -rf "$sysroot"
   mv "$sysroot.part" "$sysroot"
+}
+
+# debootstrap's own list of the packages it fetched names each file as
+# Debian's archive does: PACKAGE_VERSION_ARCH.deb, an epoch's colon as %3a.
+sysroot_packages() {
+  sed 's|.* .*/\([^/_]*\)_\([^_]*\)_\([^_]*\)\.deb$|\1:\3 (= \2)|; s/%3a/:/' "$sysroot/debootstrap/debpaths" |
+    LC_ALL=C sort
 }
