@@ -16,33 +16,20 @@ make_build_root() {
   mapfile -t packages < <(fact "$target" buildRoot.apt)
   key="$( (echo "$release amd64"; printf '%s\n' "${packages[@]}") | sha256sum | cut -c1-12)"
   build_root="$cache/buildroot-$release-amd64-$key"
-  [ -f "$build_root/.complete" ] && return 0
+  build_root_packages=("${packages[@]}")
+  debootstrap_cached "$build_root" "the Debian $release amd64 build root" install_build_root_packages \
+    "$release" --arch=amd64
+}
 
-  "$root/scripts/lib/install-deps" debootstrap
-  mkdir -p "$cache"
-  rm -rf "$build_root.part"
-  echo "Making the Debian $release amd64 build root..." >&2
-  # Debian 12's debootstrap knows no release after trixie by name; sid's
-  # script makes every newer one.
-  local script=/usr/share/debootstrap/scripts/$release
-  [ -e "$script" ] || script=/usr/share/debootstrap/scripts/sid
-  debootstrap --variant=minbase --arch=amd64 "$release" "$build_root.part" \
-    http://deb.debian.org/debian "$script" >"$build_root.log" 2>&1 ||
-    { tail -20 "$build_root.log" >&2; return 1; }
-  cp /etc/resolv.conf "$build_root.part/etc/resolv.conf"
+install_build_root_packages() {
+  cp /etc/resolv.conf "$1/etc/resolv.conf"
   # A mount namespace of its own: /proc is gone when apt ends, whatever it did.
   unshare --mount --propagation private sh -c '
-    mount -t proc proc "$1/proc" && shift && exec chroot "$@"' sh "$build_root.part" \
-    "$build_root.part" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
+    mount -t proc proc "$1/proc" && shift && exec chroot "$@"' sh "$1" \
+    "$1" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
     sh -c 'apt-get update -qq && apt-get install -y -qq --no-install-recommends "$@" && apt-get clean' \
-    sh "${packages[@]}" >>"$build_root.log" 2>&1 ||
-    { tail -20 "$build_root.log" >&2; return 1; }
-  chroot "$build_root.part" dpkg-query -W -f '${Package}:${Architecture} ${Version}\n' |
-    LC_ALL=C sort >"$build_root.part/.packages"
-  rm -f "$build_root.log"
-  touch "$build_root.part/.complete"
-  rm -rf "$build_root"
-  mv "$build_root.part" "$build_root"
+    sh "${build_root_packages[@]}"
+  chroot "$1" dpkg-query -W -f '${Package}:${Architecture} ${Version}\n' | LC_ALL=C sort >"$1/.packages"
 }
 
 in_build_root() {

@@ -8,6 +8,11 @@
 #   check_target [--whole] TARGET    stops unless TARGET names a target's file
 #                                    (--whole: one that builds the whole program)
 #   has_preset NAME                  whether CMake has a configure preset NAME
+#   debootstrap_cached FOLDER WHAT FINISH RELEASE [OPTION...]
+#                                    makes FOLDER (in the cache) with debootstrap
+#                                    unless it is complete; FINISH, a function,
+#                                    then works on the new folder, given as its
+#                                    argument, before it is marked complete
 #   install_deps [--core] TARGET [PACKAGE...]
 #                                    installs what the target needs through apt
 #                                    (--core: what its number core's tests need)
@@ -45,6 +50,27 @@ check_target() {
 
 has_preset() {
   cmake --list-presets=configure | grep -qF "\"$1\""
+}
+
+debootstrap_cached() {
+  local folder="$1" what="$2" finish="$3" release="$4"
+  shift 4
+  [ -f "$folder/.complete" ] && return 0
+  "$root/scripts/lib/install-deps" debootstrap
+  mkdir -p "$cache"
+  rm -rf "$folder.part"
+  echo "Making $what..." >&2
+  # Debian 12's debootstrap knows no release after trixie by name; sid's
+  # script makes every newer one.
+  local script=/usr/share/debootstrap/scripts/$release
+  [ -e "$script" ] || script=/usr/share/debootstrap/scripts/sid
+  debootstrap --variant=minbase "$@" "$release" "$folder.part" http://deb.debian.org/debian "$script" \
+    >"$folder.log" 2>&1 || { tail -20 "$folder.log" >&2; return 1; }
+  "$finish" "$folder.part" >>"$folder.log" 2>&1 || { tail -20 "$folder.log" >&2; return 1; }
+  rm -f "$folder.log"
+  touch "$folder.part/.complete"
+  rm -rf "$folder"
+  mv "$folder.part" "$folder"
 }
 
 install_deps() {

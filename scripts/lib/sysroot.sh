@@ -14,31 +14,23 @@ make_sysroot() {
   arch="$(fact "$target" architecture)"
   key="$( (echo "$release $arch"; cat "$list") | sha256sum | cut -c1-12)"
   sysroot="$cache/sysroot-$target-$key"
-  [ -f "$sysroot/.complete" ] && return 0
+  debootstrap_cached "$sysroot" "the Debian $release $arch sysroot" unpack_sysroot "$release" \
+    --foreign --arch="$arch" --include="$(grep -v -e '^#' -e '^$' "$list" | paste -sd,)"
+}
 
-  "$root/scripts/lib/install-deps" debootstrap
-  mkdir -p "$cache"
-  rm -rf "$sysroot.part"
-  echo "Unpacking the Debian $release $arch sysroot..." >&2
-  debootstrap --foreign --variant=minbase --arch="$arch" \
-    --include="$(grep -v -e '^#' -e '^$' "$list" | paste -sd,)" \
-    "$release" "$sysroot.part" http://deb.debian.org/debian >"$sysroot.log" 2>&1 ||
-    { tail -20 "$sysroot.log" >&2; return 1; }
-  # The first stage unpacks only the base system; every fetched package is
-  # wanted here, and none of them needs configuring to be linked against.
+# debootstrap's first stage unpacks only the base system; every fetched
+# package is wanted here, and none of them needs configuring to be linked
+# against. Absolute symbolic links are made relative, to stay inside.
+unpack_sysroot() {
   local deb
-  for deb in "$sysroot.part"/var/cache/apt/archives/*.deb; do
-    dpkg-deb -x "$deb" "$sysroot.part"
+  for deb in "$1"/var/cache/apt/archives/*.deb; do
+    dpkg-deb -x "$deb" "$1"
   done
-  rm -rf "$sysroot.part"/var/cache/apt/archives/*.deb
-  find "$sysroot.part"/usr "$sysroot.part"/lib* -type l -lname '/*' -print0 |
+  rm -rf "$1"/var/cache/apt/archives/*.deb
+  find "$1"/usr "$1"/lib* -type l -lname '/*' -print0 |
     while IFS= read -r -d '' link; do
-      ln -sfr "$sysroot.part$(readlink "$link")" "$link"
+      ln -sfr "$1$(readlink "$link")" "$link"
     done
-  rm -f "$sysroot.log"
-  touch "$sysroot.part/.complete"
-  rm -rf "$sysroot"
-  mv "$sysroot.part" "$sysroot"
 }
 
 # debootstrap's own list of the packages it fetched names each file as

@@ -25,19 +25,10 @@ test_root_mounts=()
 
 make_test_root() {
   test_root="$cache/root-$1-$2"
-  [ -f "$test_root/.complete" ] && return 0
-  "$root/scripts/lib/install-deps" debootstrap
-  mkdir -p "$cache"
-  rm -rf "$test_root.part"
-  echo "Making a clean Debian $1 $2 root..." >&2
-  debootstrap --variant=minbase --arch="$2" "$1" "$test_root.part" \
-    http://deb.debian.org/debian >"$test_root.log" 2>&1 || { tail -20 "$test_root.log" >&2; return 1; }
-  rm -f "$test_root.log"
-  rm -rf "$test_root.part"/var/cache/apt/archives/*.deb
-  touch "$test_root.part/.complete"
-  rm -rf "$test_root"
-  mv "$test_root.part" "$test_root"
+  debootstrap_cached "$test_root" "a clean Debian $1 $2 root" empty_apt_cache "$1" --arch="$2"
 }
+
+empty_apt_cache() { rm -rf "$1"/var/cache/apt/archives/*.deb; }
 
 enter_test_root() {
   make_test_root "$1" "$2"
