@@ -82,7 +82,7 @@ INFO
   # as dist/portable/elf-policy gives them, the C library from 2.28 on.
   local depends conflicts=""
   depends="$(scripts/lib/check-elf --packages \
-      $(readelf -d -W "$stage/tessaril" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p') | sed 's/^libc6$/libc6 (>= 2.28)/' | paste -sd, | sed 's/,/, /g')"
+      $(LC_ALL=C readelf -d -W "$stage/tessaril" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p') | sed 's/^libc6$/libc6 (>= 2.28)/' | paste -sd, | sed 's/,/, /g')"
   $uos_store || conflicts="Conflicts: tessaril
 "
   cat >"$deb/DEBIAN/control" <<CONTROL
