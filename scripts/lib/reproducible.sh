@@ -1,8 +1,8 @@
-# Sourced by the packaging scripts from the checkout, so that the same commit
-# gives the same bytes wherever, whenever and by whomever it is built: every
-# time stamp a build or an archive writes is the commit's (SOURCE_DATE_EPOCH,
-# which Qt's resource compiler, CPack, dpkg-deb and tar follow), and files are
-# written with the same permissions whatever the caller's umask.
+# Sourced by scripts/package after common.sh (which sets the umask), so that
+# the same commit gives the same bytes wherever, whenever and by whomever it
+# is built: every time stamp a build or an archive writes is the commit's
+# (SOURCE_DATE_EPOCH, which Qt's resource compiler, CPack, dpkg-deb and tar
+# follow).
 #
 #   write_tar_gz ARCHIVE FOLDER NAME     packs FOLDER/NAME as a .tar.gz
 #   write_zip ARCHIVE FOLDER NAME        packs FOLDER/NAME as a .zip
@@ -14,7 +14,6 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH="$(git -c safe.directory="$PWD" log -1 --format=%ct)"
 fi
 export SOURCE_DATE_EPOCH
-umask 022
 
 write_tar_gz() {
   tar --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$SOURCE_DATE_EPOCH" \
