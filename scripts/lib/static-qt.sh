@@ -30,7 +30,8 @@ enable_debian_sources() {
     sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"${list%.sources}.list"
   fi
   mv "$list.new" "$list"
-  apt-get update -qq
+  # The same turn as scripts/lib/install-deps takes: update does not wait for the lists lock.
+  flock --timeout 1200 /var/lock/tessaril-install-deps apt-get update -qq
 }
 
 fetch_qt_source() {
