@@ -112,7 +112,10 @@ foreach(case IN LISTS cases)
   separate_arguments(flags UNIX_COMMAND "${flags}")
   compile(${program} -Wl,-e,start ${flags} ${program}.cpp -Wl,--as-needed ${stub_files})
 
-  execute_process(COMMAND ${CHECK} ${program} RESULT_VARIABLE result
+  # Run as on a Chinese desk: readelf then translates its field names, which
+  # the check must not read as missing versions.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 LANGUAGE=zh_CN:zh
+                          ${CHECK} ${program} RESULT_VARIABLE result
                   OUTPUT_VARIABLE out ERROR_VARIABLE err)
   string(REGEX REPLACE "^(pass|fail) " "" pattern "${expected}")
   string(STRIP "${err}" breaches)
