@@ -3,12 +3,13 @@
 # packages): amd64, made by debootstrap, the packages installed inside by apt.
 # Kept in the cache, keyed by the release and the packages; the packages it
 # holds and their versions are written to its .packages when it is made.
-# CMake, the compiler and qemu-user then run inside it, with the checkout
-# mounted at the same path, so that build folders name the same files in and
-# out. Run as root (debootstrap, chroot, mounts).
+# CMake, the compiler and qemu-user then run inside it, with the checkout and
+# the cache mounted at the same paths, so that build folders name the same
+# files in and out. Run as root (debootstrap, chroot, mounts).
 #
 #   make_build_root TARGET       sets build_root to its folder, making it if needed
-#   in_build_root COMMAND...     runs COMMAND in build_root, in the checkout
+#   in_build_root COMMAND...     runs COMMAND in build_root, in the current folder
+#                                (inside the checkout or the cache)
 
 make_build_root() {
   local target="$1" release packages=() key
@@ -33,11 +34,16 @@ install_build_root_packages() {
 }
 
 in_build_root() {
-  mkdir -p "$build_root$root"
-  # Of the caller's environment only the jobs' numbers go in.
+  mkdir -p "$build_root$root" "$build_root$cache"
+  # The checkout and the cache (sysroot, Qt) are mounted at the same paths.
+  # Of the caller's environment only the jobs' numbers and what the presets
+  # read (TESSARIL_*) go in.
+  local passed=() name
+  for name in "${!TESSARIL_@}"; do passed+=("$name=${!name}"); done
   unshare --mount --propagation private sh -c '
-    mount --bind "$2" "$1$2" && mount -t proc proc "$1/proc" && shift 2 && exec chroot "$@"' sh \
-    "$build_root" "$root" "$build_root" env -i PATH=/usr/bin:/bin HOME=/tmp LANG=C.UTF-8 \
+    mount --bind "$2" "$1$2" && mount --bind "$3" "$1$3" && mount -t proc proc "$1/proc" &&
+    shift 3 && exec chroot "$@"' sh \
+    "$build_root" "$root" "$cache" "$build_root" env -i PATH=/usr/bin:/bin HOME=/tmp LANG=C.UTF-8 \
     CMAKE_BUILD_PARALLEL_LEVEL="$CMAKE_BUILD_PARALLEL_LEVEL" CTEST_PARALLEL_LEVEL="$CTEST_PARALLEL_LEVEL" \
-    sh -c 'cd "$1" && shift && exec "$@"' sh "$root" "$@"
+    "${passed[@]}" sh -c 'cd "$1" && shift && exec "$@"' sh "$PWD" "$@"
 }

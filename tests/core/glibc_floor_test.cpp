@@ -1,12 +1,16 @@
-// The self-contained Linux build links GCC 12's C++ library and unwinder, and
-// answers what they ask of glibc beyond 2.28 itself. Each answer is checked
-// here against what glibc's own gives, through the paths that use it.
+// The self-contained Linux build links GCC's C++ library and unwinder, and
+// answers what they ask of glibc beyond its machine's floor (2.28, or 2.36 on
+// loong64). Each answer is checked here against what glibc's own gives,
+// through the paths that use it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
 #include <random>
 #include <set>
@@ -91,6 +95,53 @@ TEST(GlibcFloor, RandomDeviceDraws) {
         for (int i = 0; i < 16; ++i) draws.insert(device());
         EXPECT_GT(draws.size(), 12u) << token;
     }
+}
+
+// With glibc 2.38's headers strtol and its kin are C23's, which read a "0b"
+// prefix in base 0 and 2; where the floor is older they are answered by the
+// old functions, and must still read as C23 does.
+TEST(GlibcFloor, StrtolReadsAsC23) {
+#if !__GLIBC_PREREQ(2, 38)
+    GTEST_SKIP() << "these C library headers predate C23's strtol";
+#else
+    struct Case {
+        const char* text;
+        int base;
+        long long value;
+        int used;  // characters read
+        bool overflow;
+    };
+    const std::string ones(64, '1');
+    const std::string top = "-0b1" + std::string(63, '0');  // -2^63
+    const std::string allOnes = "0b" + ones;
+    const Case cases[] = {
+        {"0b101", 0, 5, 5, false},
+        {"  -0b101 rest", 2, -5, 8, false},
+        {"+0B11", 0, 3, 5, false},
+        {"0b", 0, 0, 1, false},     // no binary digit: the 0 alone
+        {"0b102", 2, 2, 4, false},  // stops at the 2
+        {"0b1", 10, 0, 1, false},   // no prefix in base 10
+        {"0x1f", 0, 31, 4, false},
+        {"017", 0, 15, 3, false},
+        {allOnes.c_str(), 0, LLONG_MAX, 66, true},
+        {top.c_str(), 2, LLONG_MIN, 67, false},
+    };
+    for (const Case& c : cases) {
+        char* end = nullptr;
+        errno = 0;
+        const long long value = std::strtoll(c.text, &end, c.base);
+        EXPECT_EQ(value, c.value) << c.text;
+        EXPECT_EQ(end - c.text, c.used) << c.text;
+        EXPECT_EQ(errno == ERANGE, c.overflow) << c.text;
+        errno = 0;
+        EXPECT_EQ(static_cast<long long>(std::strtol(c.text, &end, c.base)), c.value) << c.text;
+        EXPECT_EQ(end - c.text, c.used) << c.text;
+    }
+    char* end = nullptr;
+    EXPECT_EQ(std::strtoull("-0b1", &end, 0), ULLONG_MAX);  // the negation, as in base 10
+    EXPECT_EQ(std::strtoul(" 0b11x", &end, 2), 3ul);
+    EXPECT_STREQ(end, "x");
+#endif
 }
 
 }  // namespace
