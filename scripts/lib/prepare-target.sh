@@ -5,7 +5,8 @@
 # installs what the target needs (--core: what its number core's tests need)
 # and exports what its CMake presets read: TESSARIL_SYSROOT for a target with
 # a sysroot, TESSARIL_QT_PREFIX for one built against a static Qt (not with
-# --core, as the number core needs no Qt). For a target built inside a build
+# --core, as the number core needs no Qt), and TESSARIL_QT_HOST_PATH for one
+# whose Qt tools are built for its build root. For a target built inside a build
 # root ("buildRoot"), makes it and sets in_target to the command that runs
 # CMake there; otherwise in_target is empty and CMake runs here.
 source "$root/scripts/lib/sysroot.sh"
@@ -28,5 +29,7 @@ prepare_target() {
   if [ ${#core[@]} -eq 0 ] && [ -n "$(fact "$1" qtOptions)" ]; then
     static_qt "$1"
     export TESSARIL_QT_PREFIX="$qt_prefix"
+    # A build root's cross build runs the tools of a Qt built for the root.
+    if [ ${#in_target[@]} -gt 0 ]; then export TESSARIL_QT_HOST_PATH="$qt_host"; fi
   fi
 }

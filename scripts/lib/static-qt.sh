@@ -11,7 +11,13 @@
 #                           source package, fetched once through apt
 #   static_qt TARGET        sets qt_prefix to the installed Qt, built if needed;
 #                           it holds qt-configure-command.txt (the command as
-#                           it ran) and tree.sha256 (the digest of qt_manifest)
+#                           it ran) and tree.sha256 (the digest of qt_manifest).
+#                           For a target built in a build root (build-root.sh),
+#                           Qt is built there too, its tools (moc, rcc, uic)
+#                           then from host_tools_qt, as the root's own Qt is
+#                           of another version; otherwise they are the machine's.
+#   host_tools_qt TARGET    sets qt_host to a Qt of the same version built for
+#                           the build root's own processor, only for its tools
 #   qt_manifest PREFIX      what of a Qt goes into a program: the SHA-256 and
 #                           path of each library, object and header
 
@@ -62,24 +68,55 @@ static_qt() {
     make_sysroot "$target"
     configure_env+=(TESSARIL_SYSROOT="$sysroot")
   fi
+  local in_root=() host_path=/usr host_cmake=/usr/lib/x86_64-linux-gnu/cmake
+  if [ -n "$(fact "$target" buildRoot.release)" ]; then
+    make_build_root "$target"
+    in_root=(in_build_root)
+    host_tools_qt "$target"
+    host_path="$qt_host" host_cmake="$qt_host/lib/cmake"
+  fi
   compiler="$(env "${configure_env[@]}" cmake -DTOOLCHAIN="$toolchain" -P scripts/lib/toolchain-compiler.cmake)"
   mapfile -t flags < <(cat dist/qt-configure-flags "$options" | grep -v -e '^#' -e '^$')
+  local key
+  key="$( (echo "$qt_version"; printf '%s\n' "${flags[@]}" "$host_path"
+           cat scripts/lib/static-qt.sh "${toolchains[@]}" ${sysroot_list:+"$sysroot_list"}
+           "${in_root[@]}" "$compiler" --version | head -n 1) | sha256sum | cut -c1-12)"
+  qt_prefix="$cache/qt-$qt_version-$target-$key"
+  [ -f "$qt_prefix/.complete" ] && return 0
+  build_qt "$qt_prefix" "$target" "$compiler" "${configure_env[@]}" -- \
+    -DCMAKE_TOOLCHAIN_FILE="$root/$toolchain" \
+    -DQT_HOST_PATH="$host_path" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" "${flags[@]}"
+}
+
+host_tools_qt() {
+  local target="$1" flags=() key
+  make_build_root "$target"
+  mapfile -t flags < <(cat dist/qt-configure-flags dist/qt-host-tools-flags | grep -v -e '^#' -e '^$')
+  key="$( (echo "$qt_version"; printf '%s\n' "${flags[@]}"; cat scripts/lib/static-qt.sh
+           in_build_root g++ --version | head -n 1) | sha256sum | cut -c1-12)"
+  qt_host="$cache/qt-$qt_version-host-tools-$(fact "$target" buildRoot.release)-$key"
+  [ -f "$qt_host/.complete" ] && return 0
+  local in_root=(in_build_root)
+  build_qt "$qt_host" "the tools of $target's build root" g++ -- "${flags[@]}"
+}
+
+# build_qt PREFIX WHAT COMPILER [VAR=VALUE...] -- CMAKE-OPTION...: Debian's
+# source unpacked, configured with the options, built and installed into
+# PREFIX, by the commands in in_root (the build root's, or none).
+build_qt() {
+  local prefix="$1" what="$2" compiler="$3" configure_env=()
+  shift 3
+  while [ "$1" != -- ]; do configure_env+=("$1"); shift; done
+  shift
   # The compiler flags below name the cache, and CMake splits flags at spaces.
   case "$cache" in
     *[[:space:]]*) echo "the cache's path has a space in it: $cache (set XDG_CACHE_HOME)" >&2; return 2 ;;
   esac
-  local reproducible_flags="-ffile-prefix-map=$cache=/tessaril-cache" key
-  key="$( (echo "$qt_version"; printf '%s\n' "${flags[@]}" "${reproducible_flags/$cache/}"
-           cat scripts/lib/static-qt.sh "${toolchains[@]}" ${sysroot_list:+"$sysroot_list"}
-           "$compiler" --version | head -n 1) | sha256sum | cut -c1-12)"
-  qt_prefix="$cache/qt-$qt_version-$target-$key"
-  [ -f "$qt_prefix/.complete" ] && return 0
-
   fetch_qt_source
   "$root/scripts/lib/install-deps" ninja-build
   # The build folder is kept until Qt is installed, so that a run that stopped
   # half-way goes on where it was.
-  local work="$qt_prefix.build"
+  local work="$prefix.build"
   if [ ! -d "$work/src" ]; then
     rm -rf "$work"
     mkdir -p "$work"
@@ -89,30 +126,27 @@ static_qt() {
   # The same source gives the same libraries wherever and whenever it is
   # built: every time stamp is the Debian release's own, and no folder of this
   # machine is compiled in.
+  local reproducible_flags="-ffile-prefix-map=$cache=/tessaril-cache"
   configure_env+=(SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l "$work/src/debian/changelog" -STimestamp)"
                   CFLAGS="$reproducible_flags" CXXFLAGS="$reproducible_flags")
-  local command=(cmake -S "$work/src" -B "$work/build" -G Ninja
-                 -DCMAKE_TOOLCHAIN_FILE="$root/$toolchain"
-                 -DCMAKE_INSTALL_PREFIX="$qt_prefix"
-                 -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-                 "${flags[@]}")
-  echo "Building Qt $qt_version for $target (half an hour to an hour on two cores)..." >&2
-  env "${configure_env[@]}" "${command[@]}" >"$work/configure.log" 2>&1 ||
+  local command=(cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_INSTALL_PREFIX="$prefix" "$@")
+  echo "Building Qt $qt_version for $what (half an hour to an hour on two cores)..." >&2
+  "${in_root[@]}" env "${configure_env[@]}" "${command[@]}" >"$work/configure.log" 2>&1 ||
     { tail -50 "$work/configure.log" >&2; return 1; }
-  env "${configure_env[@]}" cmake --build "$work/build" -j"$jobs" >"$work/build.log" 2>&1 ||
+  "${in_root[@]}" env "${configure_env[@]}" cmake --build "$work/build" -j"$jobs" >"$work/build.log" 2>&1 ||
     { tail -50 "$work/build.log" >&2; return 1; }
   # Installed straight into the cache, where later builds find it.
-  rm -rf "$qt_prefix"
-  cmake --install "$work/build" >/dev/null
+  rm -rf "$prefix"
+  "${in_root[@]}" cmake --install "$work/build" >/dev/null
   {
-    echo "# Qt $qt_version for $target: Debian's qt6-base_${qt_version#*:}.dsc unpacked with"
+    echo "# Qt $qt_version for $what: Debian's qt6-base_${qt_version#*:}.dsc unpacked with"
     echo "# dpkg-source -x into the source folder below, configured by this command"
-    echo "# with $("$compiler" --version | head -n 1),"
+    echo "# with $("${in_root[@]}" "$compiler" --version | head -n 1),"
     echo "# then cmake --build and cmake --install on the build folder."
     printf '%q ' env "${configure_env[@]}" "${command[@]}" | sed 's/ $//'
     echo
-  } >"$qt_prefix/qt-configure-command.txt"
-  qt_manifest "$qt_prefix" | sha256sum | cut -c1-64 >"$qt_prefix/tree.sha256"
-  touch "$qt_prefix/.complete"
+  } >"$prefix/qt-configure-command.txt"
+  qt_manifest "$prefix" | sha256sum | cut -c1-64 >"$prefix/tree.sha256"
+  touch "$prefix/.complete"
   rm -rf "$work"
 }
