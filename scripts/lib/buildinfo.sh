@@ -6,8 +6,8 @@
 #   write_buildinfo TARGET FOLDER FILE
 #
 # writes FOLDER/FILE for the outputs listed in FOLDER/outputs, built in
-# build-TARGET (whose delivery.env names the compiler). Uses sysroot and
-# qt_prefix as prepare_target left them.
+# build-TARGET (whose delivery.env names the compiler). Uses sysroot,
+# build_root, in_target, qt_prefix and qt_host as prepare_target left them.
 
 # Every installed package (of any architecture) that the build's own apt
 # lists need, themselves included, as "PACKAGE:ARCH (= VERSION)" lines.
@@ -37,13 +37,18 @@ write_buildinfo() {
     echo "Tree: $tree"
     echo "Source-Date-Epoch: $SOURCE_DATE_EPOCH"
     echo "Build-Architecture: $(dpkg --print-architecture)"
-    echo "Compiler: $("$TESSARIL_COMPILER" --version | head -n 1)"
+    echo "Compiler: $("${in_target[@]}" "$TESSARIL_COMPILER" --version | head -n 1)"
     echo "Checksums-Sha256:"
     while IFS= read -r output; do
       echo " $(sha256sum "$folder/$output" | cut -c1-64) $(stat -c %s "$folder/$output") $output"
     done <"$folder/outputs"
     echo "Installed-Build-Depends:"
     installed_build_packages "$target" | sed 's/^/ /; $!s/$/,/'
+    if [ -n "$(fact "$target" buildRoot.release)" ]; then
+      echo "Build-Root: Debian $(fact "$target" buildRoot.release) amd64"
+      echo "Build-Root-Packages:"
+      sed 's/^\([^ ]*\) \(.*\)$/ \1 (= \2)/; $!s/$/,/' "$build_root/.packages"
+    fi
     if [ -n "$(fact "$target" sysroot.release)" ]; then
       echo "Sysroot: Debian $(fact "$target" sysroot.release) $(fact "$target" architecture), $(fact "$target" sysroot.packages)"
       echo "Sysroot-Packages:"
@@ -54,6 +59,11 @@ write_buildinfo() {
       echo "Static-Qt-Tree-Sha256: $(cat "$qt_prefix/tree.sha256")"
       echo "Static-Qt-Configure:"
       grep -v '^#' "$qt_prefix/qt-configure-command.txt" | sed 's/^/ /'
+      if [ -n "$(fact "$target" buildRoot.release)" ]; then
+        echo "Static-Qt-Host-Tools-Tree-Sha256: $(cat "$qt_host/tree.sha256")"
+        echo "Static-Qt-Host-Tools-Configure:"
+        grep -v '^#' "$qt_host/qt-configure-command.txt" | sed 's/^/ /'
+      fi
     fi
   ) >"$folder/$file"
 }

@@ -16,8 +16,9 @@ package_portable() {
   local target="$1" out="$2" uos_store=false arch work
   [ "${3:-}" = --uos-store ] && uos_store=true
   arch="$(fact "$target" architecture)"
-  cmake --preset "$target" >/dev/null
-  cmake --build --preset "$target" --target tessaril tessaril_dist_files
+  # CMake runs where prepare_target left it: here, or in the target's build root.
+  "${in_target[@]}" cmake --preset "$target" >/dev/null
+  "${in_target[@]}" cmake --build --preset "$target" --target tessaril tessaril_dist_files
   scripts/lib/check-elf "build-$target/app/tessaril"
   source "build-$target/delivery.env"
   local version="$TESSARIL_VERSION"
@@ -29,7 +30,7 @@ package_portable() {
 
   # The folder: the program, its font, menu entry, icons, metadata and man
   # page under share/, add-to-menu, the licences and the README.
-  cmake --install "build-$target" --prefix "$stage" --strip >/dev/null
+  "${in_target[@]}" cmake --install "build-$target" --prefix "$stage" --strip >/dev/null
   collect_licences "$stage/licences" dist/portable/qt-third-party tessaril gcc
 
   write_source_folder "$work/$source_name" "$target" tessaril

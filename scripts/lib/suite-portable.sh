@@ -27,7 +27,7 @@ suite_portable() {
   if [ "$(fact "$target" foreignArchitecture)" = true ]; then
     scripts/lib/install-deps $(scripts/lib/check-elf --packages | sed "s/\$/:$arch/")
   fi
-  cmake --workflow --preset "$target"
+  "${in_target[@]}" cmake --workflow --preset "$target"
   scripts/lib/check-elf "build-$target/app/tessaril"
   # Not only no symbol newer than the floor: the program runs on glibc 2.28
   # itself, built from source (the target's "glibcFloorRun").
