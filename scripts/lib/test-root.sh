@@ -9,8 +9,8 @@
 #
 #   enter_test_root RELEASE ARCH COPY
 #
-# copies the cached root to COPY (an absolute path) with the machine's
-# resolver, /proc, /dev and a /dev/shm of its own mounted;
+# copies the cached root to COPY (an absolute path), mounted on itself, with
+# the machine's resolver, /proc, /dev and a /dev/shm of its own mounted;
 #
 #   mount_in_test_root COPY FOLDER
 #
@@ -34,6 +34,10 @@ enter_test_root() {
   make_test_root "$1" "$2"
   cp -a "$test_root" "$3"
   cp /etc/resolv.conf "$3/etc/resolv.conf"
+  # The copy is made a mount of its own: inside, / is then a mount point, which
+  # a private mount namespace there (a build root's, unshare --propagation
+  # private) needs.
+  mount --bind "$3" "$3" && test_root_mounts+=("$3")
   mount -t proc proc "$3/proc" && test_root_mounts+=("$3/proc")
   mount --bind /dev "$3/dev" && test_root_mounts+=("$3/dev")
   mount -t tmpfs tmpfs "$3/dev/shm" && test_root_mounts+=("$3/dev/shm")
