@@ -1,9 +1,10 @@
 # Sourced after common.sh and sysroot.sh. A static Qt built from Debian's own
 # qt6-base source, of the version of the installed qt6-base-dev (whose moc and
 # rcc the cross builds use), with the options of dist/qt-configure-flags and
-# the target's own file ("qtOptions"), by the target's toolchain file. Kept in
+# the target's own file ("qtOptions") and the target's changes to the source
+# ("qtPatches"), by the target's toolchain file. Kept in
 # the cache, keyed by everything that makes its bytes: the version, the
-# options, this recipe, the toolchain files, the sysroot's list and the
+# options and patches, this recipe, the toolchain files, the sysroot's list and the
 # compiler's version; the source package is kept beside it.
 #
 #   qt_version              Debian's version of qt6-base
@@ -77,9 +78,12 @@ static_qt() {
   fi
   compiler="$(env "${configure_env[@]}" cmake -DTOOLCHAIN="$toolchain" -P scripts/lib/toolchain-compiler.cmake)"
   mapfile -t flags < <(cat dist/qt-configure-flags "$options" | grep -v -e '^#' -e '^$')
+  # Changes to Qt's source that the target needs, applied in order.
+  local qt_patches=()
+  mapfile -t qt_patches < <(fact "$target" qtPatches)
   local key
   key="$( (echo "$qt_version"; printf '%s\n' "${flags[@]}" "$host_path"
-           cat scripts/lib/static-qt.sh "${toolchains[@]}" ${sysroot_list:+"$sysroot_list"}
+           cat scripts/lib/static-qt.sh "${toolchains[@]}" ${sysroot_list:+"$sysroot_list"} ${qt_patches[@]+"${qt_patches[@]}"}
            "${in_root[@]}" "$compiler" --version | head -n 1) | sha256sum | cut -c1-12)"
   qt_prefix="$cache/qt-$qt_version-$target-$key"
   [ -f "$qt_prefix/.complete" ] && return 0
@@ -96,13 +100,14 @@ host_tools_qt() {
            in_build_root g++ --version | head -n 1) | sha256sum | cut -c1-12)"
   qt_host="$cache/qt-$qt_version-host-tools-$(fact "$target" buildRoot.release)-$key"
   [ -f "$qt_host/.complete" ] && return 0
-  local in_root=(in_build_root)
+  local in_root=(in_build_root) qt_patches=()
   build_qt "$qt_host" "the tools of $target's build root" g++ -- "${flags[@]}"
 }
 
 # build_qt PREFIX WHAT COMPILER [VAR=VALUE...] -- CMAKE-OPTION...: Debian's
-# source unpacked, configured with the options, built and installed into
-# PREFIX, by the commands in in_root (the build root's, or none).
+# source unpacked, the patches of qt_patches applied, configured with the
+# options, built and installed into PREFIX, by the commands in in_root (the
+# build root's, or none).
 build_qt() {
   local prefix="$1" what="$2" compiler="$3" configure_env=()
   shift 3
@@ -113,7 +118,7 @@ build_qt() {
     *[[:space:]]*) echo "the cache's path has a space in it: $cache (set XDG_CACHE_HOME)" >&2; return 2 ;;
   esac
   fetch_qt_source
-  "$root/scripts/lib/install-deps" ninja-build
+  "$root/scripts/lib/install-deps" ninja-build patch
   # The build folder is kept until Qt is installed, so that a run that stopped
   # half-way goes on where it was.
   local work="$prefix.build"
@@ -121,6 +126,10 @@ build_qt() {
     rm -rf "$work"
     mkdir -p "$work"
     dpkg-source -q -x "$qt_sources/qt6-base_${qt_version#*:}.dsc" "$work/src.part" >/dev/null 2>&1
+    local patch
+    for patch in ${qt_patches[@]+"${qt_patches[@]}"}; do
+      patch -d "$work/src.part" -p1 -s --no-backup-if-mismatch <"$root/$patch"
+    done
     mv "$work/src.part" "$work/src"
   fi
   # The same source gives the same libraries wherever and whenever it is
