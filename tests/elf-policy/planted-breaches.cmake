@@ -4,7 +4,8 @@
 # fails each other one, naming its one breach. Built with -nostdlib, they ask
 # nothing of the machine's own C library, whatever its version.
 #
-#   cmake -DCOMPILER=<C++ compiler> -DPROCESSOR=x86_64|aarch64
+#   cmake -DCOMPILER=<C++ compiler> -DPROCESSOR=x86_64|aarch64|loongarch64
+#         -DMACHINE=<readelf's name: X86-64, AArch64, LoongArch> -DPOLICY=<dist/portable/elf-policy>
 #         -DCHECK=<scripts/lib/check-elf> -DWORK=<scratch folder> -P planted-breaches.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -14,16 +15,34 @@ if(PROCESSOR MATCHES "^(x86_64|amd64|AMD64)$")
 elseif(PROCESSOR MATCHES "^(aarch64|arm64)$")
   set(own_loader ld-linux-aarch64.so.1)
   set(other_loader ld-linux-x86-64.so.2)
+elseif(PROCESSOR MATCHES "^(loongarch64|loong64)$")
+  set(own_loader ld-linux-loongarch-lp64d.so.1)
+  set(other_loader ld-linux-x86-64.so.2)
 else()
   message(FATAL_ERROR "no loader known for ${PROCESSOR}")
 endif()
+
+# The machine's glibc ceiling in the policy (MACHINE as readelf names it), the
+# version just above it and one well above.
+file(STRINGS ${POLICY} ceiling REGEX "^ceiling +${MACHINE} +[*] +GLIBC_2[.][0-9]+ ")
+if(NOT ceiling MATCHES "GLIBC_2[.]([0-9]+) ")
+  message(FATAL_ERROR "${POLICY} sets no glibc ceiling for ${MACHINE}")
+endif()
+set(top 2.${CMAKE_MATCH_1})
+math(EXPR minor "${CMAKE_MATCH_1} + 1")
+set(above 2.${minor})
+math(EXPR minor "${CMAKE_MATCH_1} + 6")
+set(far 2.${minor})
+string(REPLACE "." "[.]" top_re "${top}")
+string(REPLACE "." "[.]" above_re "${above}")
+string(REPLACE "." "[.]" far_re "${far}")
 
 # The stub libraries: a soname, then VERSION:SYMBOL for each symbol it defines
 # (a bare SYMBOL has no version). The C++ library's and libgcc's versions sit
 # in the stub C library, an allowed one, so that the version is their only
 # breach.
 set(stubs
-  "libc.so.6 GLIBC_2.2.5:libc_old GLIBC_2.3:libc_three GLIBC_2.28:libc_ceiling GLIBC_2.29:libc_after GLIBC_2.34:libc_new GLIBC_PRIVATE:libc_private GLIBCXX_3.4:cxx_library CXXABI_1.3:cxx_runtime GCC_3.0:cxx_unwinder"
+  "libc.so.6 GLIBC_2.2.5:libc_old GLIBC_2.3:libc_three GLIBC_${top}:libc_ceiling GLIBC_${above}:libc_after GLIBC_${far}:libc_new GLIBC_PRIVATE:libc_private GLIBCXX_3.4:cxx_library CXXABI_1.3:cxx_runtime GCC_3.0:cxx_unwinder"
   "libxkbcommon.so.0 V_0.5.0:xkb_five V_0.8.0:xkb_eight V_1.0.0:xkb_one"
   "libxkbcommon-x11.so.0 V_0.5.0:x11_five V_0.8.0:x11_eight"
   "libfontconfig.so.1 FC_2.0:fc_two"
@@ -36,10 +55,10 @@ set(stubs
 # breach it must report. Each program is linked against every stub, as
 # needed, so that it needs exactly the libraries of the symbols it calls.
 set(cases
-  "clean: versions up to each ceiling, 2.3 below 2.28|libc_old libc_three libc_ceiling xkb_five xkb_eight x11_five own_loader_call||pass newest C library version GLIBC_2[.]28. needs .*libc[.]so[.]6"
+  "clean: versions up to each ceiling, 2.3 below ${top}|libc_old libc_three libc_ceiling xkb_five xkb_eight x11_five own_loader_call||pass newest C library version GLIBC_${top_re}. needs .*libc[.]so[.]6"
   "clean: newer and forbidden versions only defined, not needed|libc_old|-shared -Wl,--version-script=${WORK}/defines.map|pass newest C library version GLIBC_2[.]2[.]5"
-  "a C library version just above the ceiling|libc_old libc_after||fail needs GLIBC_2[.]29 from libc[.]so[.]6, above GLIBC_2[.]28 .*: libc_after$"
-  "a C library version of glibc 2.34|libc_new libc_ceiling||fail needs GLIBC_2[.]34 from libc[.]so[.]6, above GLIBC_2[.]28 .*: libc_new$"
+  "a C library version just above the ceiling|libc_old libc_after||fail needs GLIBC_${above_re} from libc[.]so[.]6, above GLIBC_${top_re} .*: libc_after$"
+  "a C library version well above it|libc_new libc_ceiling||fail needs GLIBC_${far_re} from libc[.]so[.]6, above GLIBC_${top_re} .*: libc_new$"
   "the C library's private symbols|libc_old libc_private||fail needs GLIBC_PRIVATE from libc[.]so[.]6"
   "the system's C++ library|libc_old cxx_library||fail needs GLIBCXX_3[.]4 from"
   "the system's C++ runtime support|cxx_runtime||fail needs CXXABI_1[.]3 from"
