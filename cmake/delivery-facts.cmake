@@ -9,6 +9,7 @@ set(facts
   "TESSARIL_PUBLISHER=${TESSARIL_PUBLISHER}"
   "TESSARIL_MAINTAINER=${TESSARIL_MAINTAINER}"
   "TESSARIL_COMPILER=${CMAKE_CXX_COMPILER}"
+  "TESSARIL_GLIBC_FLOOR=${TESSARIL_GLIBC_FLOOR}"
   "TESSARIL_LINK_MAP=${link_map}")
 set(text "# Written by CMake (cmake/delivery-facts.cmake); read by scripts/lib/.\n")
 foreach(fact IN LISTS facts)

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -157,8 +159,8 @@ int _dl_find_object(void* address, dl_find_object* result) {
 }  // extern "C"
 
 #if TESSARIL_GLIBC_FLOOR_MINOR < 38 && __GLIBC_PREREQ(2, 38)
-// glibc 2.38's headers send the C++ library's and Qt's strtol and its kin to
-// their C23 forms, which also read a "0b" prefix in base 0 or 2. Each is
+// glibc 2.38's headers send the C++ library's and Qt's strtol and its kin,
+// and sscanf, to their C23 forms, which also read a "0b" prefix in base 0 or 2. Each is
 // answered by the old function, bound by its plain name below; a binary
 // number with its prefix is handed to it without the prefix, in base 2, so
 // that sign, overflow and where the number ends come out as C23's do.
@@ -205,6 +207,19 @@ long long __isoc23_strtoll(const char* text, char** end, int base) {
 }
 unsigned long long __isoc23_strtoull(const char* text, char** end, int base) {
     return readC23(text, end, base, tessaril_old_strtoull);
+}
+
+// C23's sscanf differs from the old one only for "0b" numbers under %i and
+// for %b, which nothing linked in asks for: Qt's XPM reader and its test
+// library read %d and %s. So it is answered by the old vsscanf as it is.
+int tessaril_old_vsscanf(const char*, const char*, va_list) __asm__("vsscanf");
+
+int __isoc23_sscanf(const char* text, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    const int read = tessaril_old_vsscanf(text, format, arguments);
+    va_end(arguments);
+    return read;
 }
 
 }  // extern "C"

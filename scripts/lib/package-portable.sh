@@ -80,10 +80,10 @@ INFO
     cp dist/copyright "$deb/usr/share/doc/$package/copyright"
   fi
   # The desk's packages the program needs: those of the libraries it names,
-  # as dist/portable/elf-policy gives them, the C library from 2.28 on.
+  # as dist/portable/elf-policy gives them, the C library from the floor on.
   local depends conflicts=""
   depends="$(scripts/lib/check-elf --packages \
-      $(LC_ALL=C readelf -d -W "$stage/tessaril" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p') | sed 's/^libc6$/libc6 (>= 2.28)/' | paste -sd, | sed 's/,/, /g')"
+      $(LC_ALL=C readelf -d -W "$stage/tessaril" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p') | sed "s/^libc6\$/libc6 (>= $TESSARIL_GLIBC_FLOOR)/" | paste -sd, | sed 's/,/, /g')"
   $uos_store || conflicts="Conflicts: tessaril
 "
   cat >"$deb/DEBIAN/control" <<CONTROL
@@ -101,7 +101,7 @@ Description: exact calculator for instrument verification (self-contained)
  who verify measuring instruments: measurement repeatability, indication
  error, zero and span drift, sums and means, and five common functions.
  .
- This build carries its own Qt and runs on glibc 2.28 and newer: UOS V20,
+ This build carries its own Qt and runs on glibc $TESSARIL_GLIBC_FLOOR and newer: UOS V20,
  deepin, Kylin V10, openKylin, Debian 10 and later, Ubuntu 20.04 and later.
 CONTROL
   local variant=""

@@ -7,8 +7,10 @@
 # a sysroot, TESSARIL_QT_PREFIX for one built against a static Qt (not with
 # --core, as the number core needs no Qt), and TESSARIL_QT_HOST_PATH for one
 # whose Qt tools are built for its build root. For a target built inside a build
-# root ("buildRoot"), makes it and sets in_target to the command that runs
-# CMake there; otherwise in_target is empty and CMake runs here.
+# root ("buildRoot"), makes it, sets in_target to the command that runs
+# CMake's configure and build there, and exports TESSARIL_EMULATOR, the root's
+# qemu-user by which its tests run here; otherwise in_target is empty and
+# CMake runs here.
 source "$root/scripts/lib/sysroot.sh"
 source "$root/scripts/lib/static-qt.sh"
 source "$root/scripts/lib/build-root.sh"
@@ -21,6 +23,12 @@ prepare_target() {
   if [ -n "$(fact "$1" buildRoot.release)" ]; then
     make_build_root "$1"
     in_target=(in_build_root)
+    # Its tests run here, under the root's own qemu-user (a static program).
+    export TESSARIL_EMULATOR="$build_root$(fact "$1" buildRoot.emulator)"
+    # The Qt catalogues a self-contained program carries are this machine's,
+    # of the Qt version built; the build root's own Qt is of another.
+    mkdir -p "$build_root/usr/share/qt6/translations"
+    cp -a /usr/share/qt6/translations/. "$build_root/usr/share/qt6/translations/"
   fi
   if [ -n "$(fact "$1" sysroot.release)" ]; then
     make_sysroot "$1"

@@ -27,7 +27,10 @@ suite_portable() {
   if [ "$(fact "$target" foreignArchitecture)" = true ]; then
     scripts/lib/install-deps $(scripts/lib/check-elf --packages | sed "s/\$/:$arch/")
   fi
-  "${in_target[@]}" cmake --workflow --preset "$target"
+  # Configured and built where the target's compiler is, tested here.
+  "${in_target[@]}" cmake --preset "$target"
+  "${in_target[@]}" cmake --build --preset "$target"
+  ctest --preset "$target"
   scripts/lib/check-elf "build-$target/app/tessaril"
   # Not only no symbol newer than the floor: the program runs on glibc 2.28
   # itself, built from source (the target's "glibcFloorRun").

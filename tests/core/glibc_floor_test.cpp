@@ -10,6 +10,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <random>
@@ -141,6 +142,14 @@ TEST(GlibcFloor, StrtolReadsAsC23) {
     EXPECT_EQ(std::strtoull("-0b1", &end, 0), ULLONG_MAX);  // the negation, as in base 10
     EXPECT_EQ(std::strtoul(" 0b11x", &end, 2), 3ul);
     EXPECT_STREQ(end, "x");
+
+    int count = 0;
+    unsigned hex = 0;
+    char word[8] = {};
+    EXPECT_EQ(std::sscanf("12 1f xpm", "%d %x %7s", &count, &hex, word), 3);
+    EXPECT_EQ(count, 12);
+    EXPECT_EQ(hex, 0x1fu);
+    EXPECT_STREQ(word, "xpm");
 #endif
 }
 
