@@ -19,7 +19,10 @@ public:
     // Before the application starts, fontconfig is given a configuration of
     // this test's own: the system's fonts, with AR PL UKai HK renamed as it is
     // scanned to "Noto Serif CJK SC", and a cache of its own, as the system's
-    // cache of the same folders holds the faces unrenamed.
+    // cache of the same folders holds the faces unrenamed. The AR PL folder is
+    // also named on its own: under qemu-user -L SYSROOT, /usr/share/fonts is the
+    // sysroot's, and this machine's AR PL fonts are reached only by a folder
+    // the sysroot lacks.
     static void initMain() {
         CalculationTest::initMain();
         static const QTemporaryDir folder;
@@ -30,6 +33,7 @@ public:
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
   <dir>/usr/share/fonts</dir>
+  <dir>/usr/share/fonts/truetype/arphic</dir>
   <cachedir>%1</cachedir>
   <match target="scan">
     <test name="family"><string>AR PL UKai HK</string></test>
