@@ -12,6 +12,12 @@
 #                         FOLDER, their names into outputs
 source "$root/scripts/lib/package-source.sh"
 
+# desks SECTION: the lines of the floor's desks file under [SECTION].
+desks() {
+  awk -v section="[$1]" '/^#/ { next } $0 == section { on = 1; next } /^\[/ { on = 0 } on' \
+    "dist/portable/desks-glibc-$TESSARIL_GLIBC_FLOOR.txt"
+}
+
 package_portable() {
   local target="$1" out="$2" uos_store=false arch work
   [ "${3:-}" = --uos-store ] && uos_store=true
@@ -36,7 +42,10 @@ package_portable() {
   write_source_folder "$work/$source_name" "$target" tessaril
   sed -e "s|@TESSARIL_VERSION@|$version|g" -e "s|@QT_VERSION@|$qt_version|g" -e "s|@ARCH@|$arch|g" \
     -e "s|@SOURCE_ARCHIVE@|$source_name.tar.gz|g" -e "s|@TESSARIL_COMMIT@|build $build_name|g" \
-    dist/portable/README.txt.in >"$stage/README.txt"
+    dist/portable/README.txt.in |
+    awk -v zh="$(desks zh)" -v en="$(desks en)" '$0 == "@DESKS_ZH@" { print zh; next }
+                                                 $0 == "@DESKS_EN@" { print en; next } { print }' \
+    >"$stage/README.txt"
 
   write_tar_gz "$out/$source_name.tar.gz" "$work" "$source_name"
   write_tar_gz "$out/$name.tar.gz" "$out" "$name"
@@ -101,8 +110,7 @@ Description: exact calculator for instrument verification (self-contained)
  who verify measuring instruments: measurement repeatability, indication
  error, zero and span drift, sums and means, and five common functions.
  .
- This build carries its own Qt and runs on glibc $TESSARIL_GLIBC_FLOOR and newer: UOS V20,
- deepin, Kylin V10, openKylin, Debian 10 and later, Ubuntu 20.04 and later.
+$(desks deb)
 CONTROL
   local variant=""
   $uos_store && variant="-uos-store"
