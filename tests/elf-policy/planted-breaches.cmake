@@ -4,7 +4,10 @@
 # fails each other one, naming its one breach. Built with -nostdlib, they ask
 # nothing of the machine's own C library, whatever its version.
 #
-#   cmake -DCOMPILER=<C++ compiler> -DPROCESSOR=x86_64|aarch64|loongarch64
+# With MODE=make it only builds them (as the build does, where the compiler
+# is); otherwise it only checks them (as the test does, where CHECK runs).
+#
+#   cmake -DMODE=make|check -DCOMPILER=<C++ compiler> -DPROCESSOR=x86_64|aarch64|loongarch64
 #         -DMACHINE=<readelf's name: X86-64, AArch64, LoongArch> -DPOLICY=<dist/portable/elf-policy>
 #         -DCHECK=<scripts/lib/check-elf> -DWORK=<scratch folder> -P planted-breaches.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -70,66 +73,76 @@ set(cases
   "another machine's loader as a needed library|libc_old other_loader_call||fail needs ${other_loader}, which"
   "another machine's loader as the interpreter|libc_old|-Wl,--dynamic-linker=/lib/${other_loader}|fail interpreter /lib/${other_loader}")
 
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/stubs)
-# A program defining versions itself: newer and forbidden ones, which it needs
-# of nobody.
-file(WRITE ${WORK}/defines.map "GLIBC_2.34 { global: start; local: *; };\nGLIBCXX_3.4 { global: defined_here; };\n")
+if(MODE STREQUAL "make")
+  file(REMOVE_RECURSE ${WORK})
+  file(MAKE_DIRECTORY ${WORK}/stubs)
+  # A program defining versions itself: newer and forbidden ones, which it needs
+  # of nobody.
+  file(WRITE ${WORK}/defines.map "GLIBC_2.34 { global: start; local: *; };\nGLIBCXX_3.4 { global: defined_here; };\n")
 
-function(compile output)
-  execute_process(COMMAND ${COMPILER} -fPIC -nostdlib ${ARGN} -o ${output}
-                  RESULT_VARIABLE result ERROR_VARIABLE errors)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${COMPILER} could not make ${output}:\n${errors}")
-  endif()
-endfunction()
-
-set(stub_files "")
-foreach(stub IN LISTS stubs)
-  string(REPLACE " " ";" fields "${stub}")
-  list(POP_FRONT fields soname)
-  set(source "")
-  set(nodes "")
-  foreach(field IN LISTS fields)
-    string(REPLACE ":" ";" parts "${field}")
-    list(GET parts -1 symbol)
-    string(APPEND source "extern \"C\" void ${symbol}() {}\n")
-    list(LENGTH parts count)
-    if(count EQUAL 2)
-      list(GET parts 0 version)
-      string(APPEND nodes "${version} { global: ${symbol}; };\n")
+  function(compile output)
+    execute_process(COMMAND ${COMPILER} -fPIC -nostdlib ${ARGN} -o ${output}
+                    RESULT_VARIABLE result ERROR_VARIABLE errors)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR "${COMPILER} could not make ${output}:\n${errors}")
     endif()
+  endfunction()
+
+  set(stub_files "")
+  foreach(stub IN LISTS stubs)
+    string(REPLACE " " ";" fields "${stub}")
+    list(POP_FRONT fields soname)
+    set(source "")
+    set(nodes "")
+    foreach(field IN LISTS fields)
+      string(REPLACE ":" ";" parts "${field}")
+      list(GET parts -1 symbol)
+      string(APPEND source "extern \"C\" void ${symbol}() {}\n")
+      list(LENGTH parts count)
+      if(count EQUAL 2)
+        list(GET parts 0 version)
+        string(APPEND nodes "${version} { global: ${symbol}; };\n")
+      endif()
+    endforeach()
+    file(WRITE ${WORK}/stubs/${soname}.cpp "${source}")
+    set(versions "")
+    if(nodes)
+      file(WRITE ${WORK}/stubs/${soname}.map "${nodes}")
+      set(versions -Wl,--version-script=${WORK}/stubs/${soname}.map)
+    endif()
+    compile(${WORK}/stubs/${soname} -shared -Wl,-soname,${soname} ${versions} ${WORK}/stubs/${soname}.cpp)
+    list(APPEND stub_files ${WORK}/stubs/${soname})
   endforeach()
-  file(WRITE ${WORK}/stubs/${soname}.cpp "${source}")
-  set(versions "")
-  if(nodes)
-    file(WRITE ${WORK}/stubs/${soname}.map "${nodes}")
-    set(versions -Wl,--version-script=${WORK}/stubs/${soname}.map)
-  endif()
-  compile(${WORK}/stubs/${soname} -shared -Wl,-soname,${soname} ${versions} ${WORK}/stubs/${soname}.cpp)
-  list(APPEND stub_files ${WORK}/stubs/${soname})
-endforeach()
+
+  set(number 0)
+  foreach(case IN LISTS cases)
+    string(REPLACE "|" ";" fields "${case}")
+    list(GET fields 1 calls)
+    list(GET fields 2 flags)
+    math(EXPR number "${number} + 1")
+    set(program ${WORK}/case-${number})
+    set(source "extern \"C\" void defined_here() {}\n")
+    set(body "")
+    string(REPLACE " " ";" calls "${calls}")
+    foreach(symbol IN LISTS calls)
+      string(APPEND source "extern \"C\" void ${symbol}();\n")
+      string(APPEND body "    ${symbol}();\n")
+    endforeach()
+    file(WRITE ${program}.cpp "${source}extern \"C\" void start() {\n${body}}\n")
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    compile(${program} -Wl,-e,start ${flags} ${program}.cpp -Wl,--as-needed ${stub_files})
+  endforeach()
+  return()
+endif()
 
 set(failures 0)
 set(number 0)
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 name)
-  list(GET fields 1 calls)
-  list(GET fields 2 flags)
   list(GET fields 3 expected)
   math(EXPR number "${number} + 1")
   set(program ${WORK}/case-${number})
-  set(source "extern \"C\" void defined_here() {}\n")
-  set(body "")
-  string(REPLACE " " ";" calls "${calls}")
-  foreach(symbol IN LISTS calls)
-    string(APPEND source "extern \"C\" void ${symbol}();\n")
-    string(APPEND body "    ${symbol}();\n")
-  endforeach()
-  file(WRITE ${program}.cpp "${source}extern \"C\" void start() {\n${body}}\n")
-  separate_arguments(flags UNIX_COMMAND "${flags}")
-  compile(${program} -Wl,-e,start ${flags} ${program}.cpp -Wl,--as-needed ${stub_files})
 
   # Run as on a Chinese desk: readelf then translates its field names, which
   # the check must not read as missing versions.
