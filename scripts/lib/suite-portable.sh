@@ -55,7 +55,8 @@ suite_portable() {
   trap portable_cleanup EXIT
   local binfmt
   binfmt="$(fact "$target" binfmt)"
-  [ -z "$binfmt" ] || binfmt_on "$binfmt"
+  # A target built in a build root runs under the root's qemu-user.
+  [ -z "$binfmt" ] || binfmt_on "$binfmt" ${build_root:+"$build_root"}
 
   # The licence texts, against Qt's source and what the link map shows linked in.
   source "build-$target/delivery.env"

@@ -28,7 +28,13 @@ make_test_root() {
   debootstrap_cached "$test_root" "a clean Debian $1 $2 root" empty_apt_cache "$1" --arch="$2"
 }
 
-empty_apt_cache() { rm -rf "$1"/var/cache/apt/archives/*.deb; }
+empty_apt_cache() {
+  rm -rf "$1"/var/cache/apt/archives/*.deb
+  # A root is kept for its tests long after it is made, and a testing
+  # release's Release file is valid for a week only: apt in the root would
+  # otherwise refuse that release's packages once the week is over.
+  echo 'Acquire::Check-Valid-Until "false";' >"$1/etc/apt/apt.conf.d/99tessaril-test-root"
+}
 
 enter_test_root() {
   make_test_root "$1" "$2"
