@@ -1,18 +1,11 @@
 # The self-contained Linux build (cmake/toolchains/portable-*.cmake): every program
 # carries the C++ library and libgcc, and asks nothing of the C library newer
-# than the floor: the glibc ceiling dist/portable/elf-policy sets for the
-# machine (2.28 on amd64 and arm64, 2.36 on loong64), which
+# than TESSARIL_GLIBC_FLOOR (cmake/processor.cmake: 2.28 on amd64 and arm64,
+# 2.36 on loong64), which
 # scripts/lib/check-elf holds every program to. dist/portable/glibc-floor.cpp
 # answers from older symbols what the sysroot's newer glibc would have the
 # program ask. Before glibc 2.34 the threads the C++ library and unwinder use
 # are in libpthread.
-file(STRINGS ${PROJECT_SOURCE_DIR}/dist/portable/elf-policy ceiling
-     REGEX "^ceiling +${TESSARIL_ELF_MACHINE} +[*] +GLIBC_[0-9]+[.][0-9]+ ")
-if(NOT ceiling MATCHES "GLIBC_2[.]([0-9]+) ")
-  message(FATAL_ERROR "dist/portable/elf-policy sets no glibc ceiling for ${TESSARIL_ELF_MACHINE}")
-endif()
-set(TESSARIL_GLIBC_FLOOR 2.${CMAKE_MATCH_1})
-
 add_link_options(-static-libstdc++ -static-libgcc -pthread "LINKER:--as-needed")
 # glibc 2.29's new versions of these are answered by the old ones.
 if(TESSARIL_GLIBC_FLOOR VERSION_LESS 2.29)
@@ -20,7 +13,8 @@ if(TESSARIL_GLIBC_FLOOR VERSION_LESS 2.29)
 endif()
 add_library(tessaril_glibc_floor_objects OBJECT ${PROJECT_SOURCE_DIR}/dist/portable/glibc-floor.cpp)
 set_target_properties(tessaril_glibc_floor_objects PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-target_compile_definitions(tessaril_glibc_floor_objects PRIVATE TESSARIL_GLIBC_FLOOR_MINOR=${CMAKE_MATCH_1})
+string(REGEX REPLACE "^2[.]" "" floor_minor ${TESSARIL_GLIBC_FLOOR})
+target_compile_definitions(tessaril_glibc_floor_objects PRIVATE TESSARIL_GLIBC_FLOOR_MINOR=${floor_minor})
 # Names and signatures are glibc's own, not this program's style.
 target_compile_options(tessaril_glibc_floor_objects PRIVATE -Wno-pedantic)
 add_library(tessaril_glibc_floor INTERFACE)

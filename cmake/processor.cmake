@@ -16,3 +16,12 @@ else()
                       "the number core needs a file core/processor/float_control_<family>.cpp "
                       "and a long double with at least a 64-bit significand")
 endif()
+
+# TESSARIL_GLIBC_FLOOR: the oldest glibc the self-contained program of this
+# machine runs on, the glibc ceiling dist/portable/elf-policy sets for it.
+file(STRINGS ${PROJECT_SOURCE_DIR}/dist/portable/elf-policy ceiling
+     REGEX "^ceiling +${TESSARIL_ELF_MACHINE} +[*] +GLIBC_[0-9]+[.][0-9]+ ")
+if(NOT ceiling MATCHES "GLIBC_(2[.][0-9]+) ")
+  message(FATAL_ERROR "dist/portable/elf-policy sets no glibc ceiling for ${TESSARIL_ELF_MACHINE}")
+endif()
+set(TESSARIL_GLIBC_FLOOR ${CMAKE_MATCH_1})

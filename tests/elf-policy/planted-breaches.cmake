@@ -8,7 +8,7 @@
 # is); otherwise it only checks them (as the test does, where CHECK runs).
 #
 #   cmake -DMODE=make|check -DCOMPILER=<C++ compiler> -DPROCESSOR=x86_64|aarch64|loongarch64
-#         -DMACHINE=<readelf's name: X86-64, AArch64, LoongArch> -DPOLICY=<dist/portable/elf-policy>
+#         -DCEILING=<the machine's glibc ceiling in dist/portable/elf-policy, 2.28>
 #         -DCHECK=<scripts/lib/check-elf> -DWORK=<scratch folder> -P planted-breaches.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -25,12 +25,9 @@ else()
   message(FATAL_ERROR "no loader known for ${PROCESSOR}")
 endif()
 
-# The machine's glibc ceiling in the policy (MACHINE as readelf names it), the
-# version just above it and one well above.
-file(STRINGS ${POLICY} ceiling REGEX "^ceiling +${MACHINE} +[*] +GLIBC_2[.][0-9]+ ")
-if(NOT ceiling MATCHES "GLIBC_2[.]([0-9]+) ")
-  message(FATAL_ERROR "${POLICY} sets no glibc ceiling for ${MACHINE}")
-endif()
+# The machine's glibc ceiling in the policy, the version just above it and
+# one well above.
+string(REGEX MATCH "^2[.]([0-9]+)$" _ "${CEILING}")
 set(top 2.${CMAKE_MATCH_1})
 math(EXPR minor "${CMAKE_MATCH_1} + 1")
 set(above 2.${minor})
