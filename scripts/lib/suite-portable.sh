@@ -65,13 +65,15 @@ suite_portable() {
   cmake -DFOLDER="${archive%.tar.gz}" -DQT_SOURCE="$work/qt" -DLIST=dist/portable/qt-third-party \
     -DLINK_MAP="$TESSARIL_LINK_MAP" -P tests/install/check-licences.cmake
 
-  display=:71
-  # -noreset: the display stays up as it is when its last client leaves,
-  # between one program and the next.
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -ac -noreset >"$pictures/xvfb.log" 2>&1 &
+  # Xvfb takes a free display and writes its number once it is ready, so that
+  # two suites on one machine each have their own. -noreset: the display stays
+  # up as it is when its last client leaves, between one program and the next.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac -noreset \
+    3>"$work/display" >"$pictures/xvfb.log" 2>&1 &
   xvfb_pid=$!
+  for _ in $(seq 50); do grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null && break; sleep 0.2; done
+  display=":$(cat "$work/display")"
   export DISPLAY="$display"
-  for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.2; done
 
   for release in $(fact "$target" testRoots); do
     enter_root "$release" "$arch"
