@@ -3,26 +3,39 @@
 # output and without the prompts to install Mono and Gecko. The prefix is made,
 # with the Song face the window is laid out for among its fonts and a Latin
 # face standing in for Windows' own (UMing lacks some signs, such as "−"), by
-# the wine_prefix test that every such test waits for.
+# a test that every such test waits for.
 #
-#   tessaril_run_under_wine(TEST)
+# A test that shows windows on a virtual screen (ON_SCREEN) gets a prefix of
+# its own. Wine's server keeps one desktop per prefix, made by whichever
+# program comes first: beside an offscreen test, an on-screen one finds a
+# desktop with no screen ("CreateWindowEx failed") and the offscreen one never
+# ends.
+#
+#   tessaril_run_under_wine(TEST [ON_SCREEN])
 
 if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
-  set(TESSARIL_WINE_ENVIRONMENT
-      WINEDEBUG=-all
-      WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix
-      "WINEDLLOVERRIDES=mscoree,mshtml=")
-  add_test(NAME wine_prefix
-           COMMAND ${CMAKE_COMMAND} -E env ${TESSARIL_WINE_ENVIRONMENT}
-                   ${CMAKE_COMMAND} -DWINE=${CMAKE_CROSSCOMPILING_EMULATOR}
-                   -DFONTS=${TESSARIL_CARRIED_FONT}$<SEMICOLON>${TESSARIL_LATIN_FONT}
-                   -P ${CMAKE_CURRENT_LIST_DIR}/wine-prefix.cmake)
-  set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 600)
+  set(TESSARIL_WINE_ENVIRONMENT WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml=")
+  foreach(prefix wine_prefix wine_prefix_on_screen)
+    add_test(NAME ${prefix}
+             COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/${prefix}
+                     ${TESSARIL_WINE_ENVIRONMENT}
+                     ${CMAKE_COMMAND} -DWINE=${CMAKE_CROSSCOMPILING_EMULATOR}
+                     -DFONTS=${TESSARIL_CARRIED_FONT}$<SEMICOLON>${TESSARIL_LATIN_FONT}
+                     -P ${CMAKE_CURRENT_LIST_DIR}/wine-prefix.cmake)
+    set_tests_properties(${prefix} PROPERTIES FIXTURES_SETUP ${prefix} TIMEOUT 600)
+  endforeach()
 endif()
 
 function(tessaril_run_under_wine test)
+  cmake_parse_arguments(ARG "ON_SCREEN" "" "" ${ARGN})
   if(DEFINED TESSARIL_WINE_ENVIRONMENT)
-    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${TESSARIL_WINE_ENVIRONMENT})
-    set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED wine_prefix)
+    if(ARG_ON_SCREEN)
+      set(prefix wine_prefix_on_screen)
+    else()
+      set(prefix wine_prefix)
+    endif()
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+                 WINEPREFIX=${CMAKE_BINARY_DIR}/${prefix} ${TESSARIL_WINE_ENVIRONMENT})
+    set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED ${prefix})
   endif()
 endfunction()
