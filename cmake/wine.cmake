@@ -13,17 +13,24 @@
 #
 #   tessaril_run_under_wine(TEST [ON_SCREEN])
 
+# tessaril_wine_prefix(NAME): the test that makes the prefix NAME, once.
+function(tessaril_wine_prefix name)
+  get_property(made GLOBAL PROPERTY TESSARIL_WINE_PREFIXES)
+  if(name IN_LIST made)
+    return()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY TESSARIL_WINE_PREFIXES ${name})
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/${name}
+                   ${TESSARIL_WINE_ENVIRONMENT}
+                   ${CMAKE_COMMAND} -DWINE=${CMAKE_CROSSCOMPILING_EMULATOR}
+                   -DFONTS=${TESSARIL_CARRIED_FONT}$<SEMICOLON>${TESSARIL_LATIN_FONT}
+                   -P ${PROJECT_SOURCE_DIR}/cmake/wine-prefix.cmake)
+  set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${name} TIMEOUT 600)
+endfunction()
+
 if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
   set(TESSARIL_WINE_ENVIRONMENT WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml=")
-  foreach(prefix wine_prefix wine_prefix_on_screen)
-    add_test(NAME ${prefix}
-             COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/${prefix}
-                     ${TESSARIL_WINE_ENVIRONMENT}
-                     ${CMAKE_COMMAND} -DWINE=${CMAKE_CROSSCOMPILING_EMULATOR}
-                     -DFONTS=${TESSARIL_CARRIED_FONT}$<SEMICOLON>${TESSARIL_LATIN_FONT}
-                     -P ${CMAKE_CURRENT_LIST_DIR}/wine-prefix.cmake)
-    set_tests_properties(${prefix} PROPERTIES FIXTURES_SETUP ${prefix} TIMEOUT 600)
-  endforeach()
 endif()
 
 function(tessaril_run_under_wine test)
@@ -34,6 +41,7 @@ function(tessaril_run_under_wine test)
     else()
       set(prefix wine_prefix)
     endif()
+    tessaril_wine_prefix(${prefix})
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
                  WINEPREFIX=${CMAKE_BINARY_DIR}/${prefix} ${TESSARIL_WINE_ENVIRONMENT})
     set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED ${prefix})
