@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "app/clock_panel.h"
+#include "app/clock_place.h"
 #include "app/page_sheets.h"
 #include "app/page_tabs.h"
 #include "controls/look.h"
@@ -31,6 +32,10 @@ QLabel& labelOf(const QWidget& root, const RowBase& row) {
     auto* label = root.findChild<QLabel*>(QString::fromUtf8(row.name));
     if (label == nullptr) qFatal("No label named %s", row.name);
     return *label;
+}
+
+std::span<const char* const> focusOrderOf(int page) {
+    return calculationPages()[std::size_t(page)]->focusOrder;
 }
 
 QPoint centredOnPrimaryScreen(QSize outer) {
@@ -61,13 +66,34 @@ MainWindow::MainWindow(QWidget* parent)
     new PageSheets(*tabs_, calculationPages(), *this);
     raiseTransparentLabels(*this);
 
+    placeClock();
     new ClockPanel(labelOf(*this, bottom_panel::kClockText),
                    labelOf(*this, bottom_panel::kDayNumber), this);
 
-    for (const PageTable* page : calculationPages())
-        focusCycles_.emplace_back(*this, page->focusOrder);
+    // A page built on first show gets its focus cycle once its controls exist.
+    for (int page = 0; page < int(calculationPages().size()); ++page) {
+        focusCycles_.emplace_back(
+            *this, tabs_->isBuilt(page) ? focusOrderOf(page) : std::span<const char* const>{});
+    }
+    connect(tabs_, &PageTabs::pageBuilt, this, [this](int page) {
+        focusCycles_.at(std::size_t(page)) = FocusCycle(*this, focusOrderOf(page));
+    });
     if (QWidget* first = focusCycle()->first()) first->setFocus(Qt::OtherFocusReason);
     qApp->installEventFilter(this);
+}
+
+void MainWindow::placeClock() {
+    QLabel& clock = labelOf(*this, bottom_panel::kClockText);
+    const auto* panel = findChild<QWidget*>(QString::fromUtf8(bottom_panel::kPanel.name));
+    if (panel == nullptr) qFatal("No panel named %s", bottom_panel::kPanel.name);
+    int panelTop = panel->height();
+    for (const QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        panelTop = std::min(panelTop, control->y());
+    }
+    const QFontMetrics metrics(clock.font());
+    const ClockSpace space{tabs_->geometry(), tabs_->x() + tabs_->tabsArea().right() + 1,
+                           panel->geometry(), panel->y() + panelTop};
+    clock.setGeometry(clockPlace({widestClockText(metrics), metrics.height()}, space));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

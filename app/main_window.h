@@ -52,6 +52,9 @@ protected:
 
 private:
     bool handleKey(const QKeyEvent& key);
+    // Makes the clock label as wide as its widest text and puts it where
+    // nothing covers it (app/clock_place).
+    void placeClock();
     const FocusCycle* focusCycle() const;
     // Once the window system has framed the window, makes the frame, not the
     // client area, 594 × 518 and centres it again.

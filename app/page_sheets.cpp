@@ -27,6 +27,7 @@ PageSheets::PageSheets(const PageTabs& tabs, std::span<const PageTable* const> p
                        QWidget& window)
     : QObject(&window),
       tabs_(tabs),
+      pages_(pages),
       window_(window),
       copyAction_(new QAction(QStringLiteral("复制本页数据"), &window)) {
     copyAction_->setObjectName(QStringLiteral("复制本页数据"));
@@ -35,20 +36,26 @@ PageSheets::PageSheets(const PageTabs& tabs, std::span<const PageTable* const> p
     window.addAction(copyAction_);
     connect(copyAction_, &QAction::triggered, this, &PageSheets::copyRowInUse);
 
+    rows_.resize(pages.size());
     for (std::size_t index = 0; index < pages.size(); ++index) {
-        QWidget& page = tabs.page(static_cast<int>(index));
-        std::vector<SheetRow*>& pageRows = rows_.emplace_back();
-        for (const SheetRowBoxes& row : sheetRowsOf(*pages[index])) {
-            QWidget* area = row.groupBox == nullptr
-                                ? &page
-                                : page.findChild<QWidget*>(QString::fromUtf8(row.groupBox));
-            if (area == nullptr) continue;
-            const auto inputs = boxesNamed<InputBox>(page, row.inputs);
-            const auto results = boxesNamed<QLineEdit>(page, row.results);
-            pageRows.push_back(new SheetRow(inputs, results, *area));
-            for (QWidget* box : inputs) box->addAction(copyAction_);
-            for (QWidget* box : results) box->addAction(copyAction_);
-        }
+        if (tabs.isBuilt(int(index))) addPage(int(index));
+    }
+    connect(&tabs, &PageTabs::pageBuilt, this, &PageSheets::addPage);
+}
+
+void PageSheets::addPage(int index) {
+    QWidget& page = tabs_.page(index);
+    std::vector<SheetRow*>& pageRows = rows_.at(std::size_t(index));
+    for (const SheetRowBoxes& row : sheetRowsOf(*pages_[std::size_t(index)])) {
+        QWidget* area = row.groupBox == nullptr
+                            ? &page
+                            : page.findChild<QWidget*>(QString::fromUtf8(row.groupBox));
+        if (area == nullptr) continue;
+        const auto inputs = boxesNamed<InputBox>(page, row.inputs);
+        const auto results = boxesNamed<QLineEdit>(page, row.results);
+        pageRows.push_back(new SheetRow(inputs, results, *area));
+        for (QWidget* box : inputs) box->addAction(copyAction_);
+        for (QWidget* box : results) box->addAction(copyAction_);
     }
 }
 

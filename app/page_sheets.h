@@ -23,11 +23,14 @@ public:
     PageSheets(const PageTabs& tabs, std::span<const PageTable* const> pages, QWidget& window);
 
 private:
+    // Joins the boxes of a page that has just been built into its rows.
+    void addPage(int index);
     // The row of the page shown; on a page of several calculations, the one
     // holding the focus, else nothing is copied.
     void copyRowInUse() const;
 
     const PageTabs& tabs_;
+    std::span<const PageTable* const> pages_;
     QWidget& window_;
     QAction* copyAction_;
     std::vector<std::vector<SheetRow*>> rows_;  // per page

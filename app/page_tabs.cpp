@@ -26,12 +26,14 @@ public:
 }  // namespace
 
 PageTabs::PageTabs(std::span<const PageTable* const> pages, QWidget& window, QWidget* parent)
-    : QWidget(parent), tabBar_(new QTabBar(this)) {
+    : QWidget(parent), tabBar_(new QTabBar(this)), window_(window), tables_(pages) {
     for (const PageTable* table : pages) {
-        auto* page = new QWidget(this);
-        buildTable(table->rows, *page, window);
-        pages_.push_back(page);
+        pages_.push_back(new QWidget(this));
+        built_.push_back(false);
         tabBar_->addTab(QString::fromUtf8(table->tabText));
+    }
+    for (int index = 0; index < int(pages.size()); ++index) {
+        if (!pages[std::size_t(index)]->builtOnFirstShow) build(index);
     }
     auto* style = new CompactTabStyle;
     style->setParent(tabBar_);
@@ -52,6 +54,21 @@ int PageTabs::currentPage() const { return tabBar_->currentIndex(); }
 
 void PageTabs::setCurrentPage(int index) { tabBar_->setCurrentIndex(index); }
 
+void PageTabs::buildEveryPage() {
+    for (int index = 0; index < int(pages_.size()); ++index) build(index);
+}
+
+void PageTabs::build(int index) {
+    const auto at = std::size_t(index);
+    if (built_.at(at)) return;
+    built_[at] = true;
+    QWidget& page = *pages_[at];
+    buildTable(tables_[at]->rows, page, window_);
+    raiseTransparentLabels(page);
+    page.setGeometry(rect());
+    emit pageBuilt(index);
+}
+
 void PageTabs::showPage(int index) {
     // The focus stays where it is unless the page holding it goes away; then
     // it rests on the window, and the next Tab enters the focus cycle afresh.
@@ -64,14 +81,19 @@ void PageTabs::showPage(int index) {
     for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
         if (i != index) pages_[i]->hide();
     }
-    if (index >= 0 && index < static_cast<int>(pages_.size())) pages_[index]->show();
+    if (index >= 0 && index < static_cast<int>(pages_.size())) {
+        build(index);
+        pages_[std::size_t(index)]->show();
+    }
 }
 
 void PageTabs::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     for (QWidget* page : pages_) page->setGeometry(rect());
-    tabBar_->setGeometry(QRect(QPoint(2, 0), tabBar_->sizeHint()));
+    tabBar_->setGeometry(tabsArea());
 }
+
+QRect PageTabs::tabsArea() const { return {QPoint(2, 0), tabBar_->sizeHint()}; }
 
 void PageTabs::paintEvent(QPaintEvent*) {
     // The pane frame below the tabs.

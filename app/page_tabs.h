@@ -1,5 +1,6 @@
-// 选择夹1: a tab strip on top of six pages. Each page covers the whole tab
-// control, so page rows are placed in the tab control's own coordinates.
+// 选择夹1: a tab strip on top of the calculation pages. Each page covers the
+// whole tab control, so page rows are placed in the tab control's own
+// coordinates.
 #pragma once
 
 #include <QWidget>
@@ -14,13 +15,24 @@ namespace tessaril {
 class PageTabs : public QWidget {
     Q_OBJECT
 public:
-    // Builds every page's table; page 0 is selected, the others hidden.
+    // Builds the pages that are built at start; page 0 is selected, the others
+    // hidden. A page built on first show stays an empty container until then.
     PageTabs(std::span<const PageTable* const> pages, QWidget& window, QWidget* parent);
 
     int currentPage() const;
+    // Shows the page, building it first if it has not been built yet.
     void setCurrentPage(int index);
-    QWidget& page(int index) const { return *pages_.at(index); }
+    QWidget& page(int index) const { return *pages_.at(std::size_t(index)); }
+    bool isBuilt(int index) const { return built_.at(std::size_t(index)); }
+    // Builds every page not yet built, for whatever needs every control at once.
+    void buildEveryPage();
     QTabBar& tabBar() const { return *tabBar_; }
+    // Where the tabs sit in the tab control, whether or not it has been laid out yet.
+    QRect tabsArea() const;
+
+signals:
+    // The page's controls now exist.
+    void pageBuilt(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,9 +40,13 @@ protected:
 
 private:
     void showPage(int index);
+    void build(int index);
 
     QTabBar* tabBar_;
+    QWidget& window_;
+    std::span<const PageTable* const> tables_;
     std::vector<QWidget*> pages_;
+    std::vector<bool> built_;
 };
 
 }  // namespace tessaril

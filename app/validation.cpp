@@ -71,7 +71,8 @@ void need(const QWidget& window, const RowBase& row, QStringList& missing) {
 
 }  // namespace
 
-QStringList missingControls(const QWidget& window, std::span<const ReferenceCase> cases) {
+QStringList missingControls(MainWindow& window, std::span<const ReferenceCase> cases) {
+    window.tabs().buildEveryPage();
     QStringList missing;
     for (const ReferenceCase& reference : cases) {
         const Calculator& calculator = calculatorFor(reference.calculation);

@@ -15,8 +15,9 @@ namespace tessaril {
 
 class MainWindow;
 
-// The names of the boxes and buttons the cases need that the window lacks.
-QStringList missingControls(const QWidget& window, std::span<const ReferenceCase> cases);
+// The names of the boxes and buttons the cases need that the window lacks,
+// once every page is built (those built on first show too).
+QStringList missingControls(MainWindow& window, std::span<const ReferenceCase> cases);
 
 // The window need not be shown; the page shown before is shown again after.
 // Every control the cases need must be there (missingControls).

@@ -4,7 +4,10 @@
 
 namespace tessaril {
 
-AboutBox::AboutBox(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent) {
+AboutBox::AboutBox(const QString& text, const QString& accessibleName, QWidget* parent)
+    : QPlainTextEdit(text, parent) {
+    setAccessibleName(accessibleName);
+    setAccessibleDescription(text.trimmed());
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFont(songFont(12));

@@ -55,7 +55,7 @@ QWidget* ResultBoxRow::create(QWidget& container) const {
 }
 
 QWidget* AboutBoxRow::create(QWidget& container) const {
-    return new AboutBox(displayText(text), &container);
+    return new AboutBox(displayText(text), QString::fromUtf8(accessibleName), &container);
 }
 
 QWidget* PictureBoxRow::create(QWidget& container) const {

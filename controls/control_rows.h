@@ -118,6 +118,7 @@ struct AboutBoxRow : RowBase {
     using Widget = AboutBox;
     static constexpr bool kTakesFocus = true;
     const char* text;
+    const char* accessibleName;
     QWidget* create(QWidget& container) const;
 };
 
@@ -186,8 +187,9 @@ constexpr ResultBoxRow resultBox(const char* name, const char* parent, Rect plac
     return {{name, parent, place}, accessibleName};
 }
 
-constexpr AboutBoxRow aboutBox(const char* name, const char* parent, Rect place, const char* text) {
-    return {{name, parent, place}, text};
+constexpr AboutBoxRow aboutBox(const char* name, const char* parent, Rect place, const char* text,
+                               const char* accessibleName) {
+    return {{name, parent, place}, text, accessibleName};
 }
 
 constexpr PictureBoxRow pictureBox(const char* name, const char* parent, Rect place,

@@ -73,6 +73,8 @@ std::string timeToText(double dateTime) {
     return text;
 }
 
+std::string longestTimeText() { return timeToText(dateTimeValue(9999, 12, 28, 23, 58, 58)); }
+
 int dayOfWeek(double dateTime) {
     return static_cast<int>(std::chrono::weekday{dateOf(splitDateTime(dateTime))}.c_encoding()) + 1;
 }

@@ -85,7 +85,12 @@ constexpr const char* kFocusOrder[] = {
 }  // namespace
 
 const PageTable& page() {
-    static constexpr PageTable kPage{"符合性判定", kRows, kFocusOrder};
+    // The other pages' boxes it reads are built at start; its own are needed
+    // only once it is shown.
+    static constexpr PageTable kPage{.tabText = "符合性判定",
+                                     .rows = kRows,
+                                     .focusOrder = kFocusOrder,
+                                     .builtOnFirstShow = true};
     return kPage;
 }
 

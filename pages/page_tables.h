@@ -1,4 +1,4 @@
-// The six calculation pages, the judgement's among them, each a layout table
+// The calculation pages, the judgement's among them, each a layout table
 // with its focus order, in the order of their tabs.
 #pragma once
 
@@ -18,6 +18,9 @@ struct PageTable {
     // Whether each group box holds a calculation of its own (its input boxes,
     // result box and button); otherwise the page's boxes are all one's.
     bool calculationPerGroupBox = false;
+    // Pages nobody needs at start are built the first time their tab is
+    // shown, so that they cost the window's start nothing.
+    bool builtOnFirstShow = false;
 };
 
 std::span<const PageTable* const> calculationPages();

@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "app/page_tabs.h"
 #include "calculation_test.h"
@@ -29,6 +30,8 @@
 #include "controls/transparent_label.h"
 #include "controls/zone_chart.h"
 #include "pages/bottom_panel.h"
+#include "pages/calculators.h"
+#include "pages/conformity_page.h"
 #include "pages/page_tables.h"
 #include "pages/repeatability_page.h"
 
@@ -148,8 +151,10 @@ private slots:
         QFETCH(int, rowIndex);
         const ControlRow& row = table(tableIndex)[std::size_t(rowIndex)];
         const RowBase& base = rowBase(row);
-        // A fresh window, checked before any event can change a text.
+        // A fresh window, checked before any event can change a text, with
+        // the pages built on first show built too.
         MainWindow window;
+        window.tabs().buildEveryPage();
         const auto named = window.findChildren<QWidget*>(QString::fromUtf8(base.name));
         QCOMPARE(named.size(), 1);
         const QWidget& control = *named.front();
@@ -164,7 +169,10 @@ private slots:
             QCOMPARE(parent, &window.tabs().page(tableIndex - 1));
         }
         const Rect& place = base.place;
-        QCOMPARE(control.geometry(), QRect(place.left, place.top, place.width, place.height));
+        // The clock is sized for its font and placed by the window (app_clock_place).
+        if (std::string_view(base.name) != bottom_panel::kClockText.name) {
+            QCOMPARE(control.geometry(), QRect(place.left, place.top, place.width, place.height));
+        }
         const RowLook look = lookOf(row);
         if (!std::holds_alternative<PictureBoxRow>(row)) {
             QCOMPARE(shownText(control), displayText(look.text));
@@ -225,13 +233,38 @@ private slots:
             QCOMPARE(bar.currentIndex(), selected);
             for (int page = 0; page < kPageCount; ++page) {
                 for (const ControlRow& row : table(page + 1)) {
-                    QCOMPARE(control(rowBase(row).name).isVisible(), page == selected);
+                    const auto* shown =
+                        window_->findChild<QWidget*>(QString::fromUtf8(rowBase(row).name));
+                    // A page built on first show has no controls until then.
+                    QCOMPARE(shown != nullptr, window_->tabs().isBuilt(page));
+                    if (shown != nullptr) QCOMPARE(shown->isVisible(), page == selected);
                 }
             }
             QVERIFY(control(bottom_panel::kExitButton.name).isVisible());
             QVERIFY(control(bottom_panel::kAboutBox.name).isVisible());
         }
         QCOMPARE(control<QLineEdit>(kFirstBox).text(), "12.5");
+    }
+
+    // A page built on first show has no controls until its tab is clicked,
+    // then all of them, once, whatever is clicked after.
+    void pageBuiltOnFirstShow() {
+        const int judgement = int(calculatorPage(Calculation::Conformity));
+        const auto controlsNamed = [this](const ControlRow& row) {
+            return window_->findChildren<QWidget*>(QString::fromUtf8(rowBase(row).name)).size();
+        };
+        const auto& rows = calculationPages()[std::size_t(judgement)]->rows;
+        QVERIFY(!window_->tabs().isBuilt(judgement));
+        QVERIFY(
+            std::ranges::all_of(rows, [&](const auto& row) { return controlsNamed(row) == 0; }));
+        QTabBar& bar = window_->tabs().tabBar();
+        for (int selected : {judgement, 0, judgement}) {
+            QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(selected).center());
+            QVERIFY(window_->tabs().isBuilt(judgement));
+            QVERIFY(std::ranges::all_of(rows,
+                                        [&](const auto& row) { return controlsNamed(row) == 1; }));
+        }
+        QVERIFY(control(conformity_page::kJudgeButton.name).isVisible());
     }
 
     void focusStartsInTheFirstBox() { QCOMPARE(focusName(), "编辑框3"); }
@@ -262,6 +295,31 @@ private slots:
                                                "编辑框40", "按钮8",    "编辑框39", "编辑框42",
                                                "编辑框44", "编辑框43", "按钮9",    "编辑框46",
                                                "编辑框45", "按钮10",   "编辑框47"};
+        // Built on first show: its cycle is made once its controls exist.
+        QTest::newRow("page 5") << QList<int>{5}
+                                << QStringList{"按钮2",
+                                               "判定_最大允许误差",
+                                               "判定_标准器不确定度",
+                                               "判定_包含因子",
+                                               "判定_分辨力",
+                                               "判定_按钮",
+                                               "判定_示值误差",
+                                               "判定_A类分量",
+                                               "判定_标准器分量",
+                                               "判定_分辨力分量",
+                                               "判定_合成标准不确定度",
+                                               "判定_扩展不确定度",
+                                               "判定_示值误差结论",
+                                               "判定_重复性限",
+                                               "判定_零点漂移限",
+                                               "判定_量程漂移限",
+                                               "判定_重复性",
+                                               "判定_重复性结论",
+                                               "判定_零点漂移",
+                                               "判定_零点漂移结论",
+                                               "判定_量程漂移",
+                                               "判定_量程漂移结论",
+                                               "编辑框18"};
     }
     void focusCycle() {
         QFETCH(QList<int>, pagesVisited);

@@ -256,6 +256,8 @@ private slots:
         QPointer<MainWindow> window = window_.get();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        // Every page's controls, not only those built at start.
+        window_->tabs().buildEveryPage();
         const QSet<QWidget*> widgetsBefore = allWidgets();
 
         QElapsedTimer timer;

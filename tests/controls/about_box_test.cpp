@@ -50,7 +50,8 @@ private slots:
         QWidget panel;
         fillWithFaceColour(panel);
         panel.resize(160, 96);
-        AboutBox box(QStringLiteral("版本：V1.0\n语言：简体中文"), &panel);
+        AboutBox box(QStringLiteral("版本：V1.0\n语言：简体中文"), QStringLiteral("关于本软件"),
+                     &panel);
         box.setGeometry(8, 16, 144, 72);
 
         QImage image(panel.size() * scale, QImage::Format_RGB32);

@@ -161,7 +161,11 @@ private slots:
             for (const ControlRow& row : pages[other]->rows) {
                 const char* name = rowBase(row).name;
                 const auto* widget = window.findChild<QWidget*>(text(name));
-                QVERIFY2(widget != nullptr, name);
+                if (widget == nullptr) {
+                    // Only a page built on first show and not shown yet lacks its controls.
+                    QVERIFY2(pages[other]->builtOnFirstShow && int(other) != index, name);
+                    continue;
+                }
                 QVERIFY2(widget->isVisible() == (int(other) == index), name);
             }
         }
