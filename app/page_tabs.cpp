@@ -8,6 +8,7 @@
 
 #include "controls/look.h"
 #include "controls/table_builder.h"
+#include "pages/calculators.h"
 
 namespace tessaril {
 namespace {
@@ -31,9 +32,6 @@ PageTabs::PageTabs(std::span<const PageTable* const> pages, QWidget& window, QWi
         pages_.push_back(new QWidget(this));
         built_.push_back(false);
         tabBar_->addTab(QString::fromUtf8(table->tabText));
-    }
-    for (int index = 0; index < int(pages.size()); ++index) {
-        if (!pages[std::size_t(index)]->builtOnFirstShow) build(index);
     }
     auto* style = new CompactTabStyle;
     style->setParent(tabBar_);
@@ -62,6 +60,7 @@ void PageTabs::build(int index) {
     const auto at = std::size_t(index);
     if (built_.at(at)) return;
     built_[at] = true;
+    for (const std::size_t read : pagesReadFrom(at)) build(int(read));
     QWidget& page = *pages_[at];
     buildTable(tables_[at]->rows, page, window_);
     raiseTransparentLabels(page);

@@ -15,8 +15,10 @@ namespace tessaril {
 class PageTabs : public QWidget {
     Q_OBJECT
 public:
-    // Builds the pages that are built at start; page 0 is selected, the others
-    // hidden. A page built on first show stays an empty container until then.
+    // Builds page 0 and selects it. Every other page is built the first time
+    // it is shown (or another page that reads its boxes is), so that pages
+    // nobody opens cost the window's start nothing; until then it is an
+    // empty container.
     PageTabs(std::span<const PageTable* const> pages, QWidget& window, QWidget* parent);
 
     int currentPage() const;

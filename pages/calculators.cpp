@@ -128,6 +128,20 @@ std::size_t calculatorPage(Calculation calculation) {
     return pageHolding(calculatorFor(calculation).button->name);
 }
 
+std::vector<std::size_t> pagesReadFrom(std::size_t page) {
+    std::vector<std::size_t> read;
+    for (const Calculator& calculator : kCalculators) {
+        if (pageHolding(calculator.button->name) != page) continue;
+        for (const InputBoxRow& box : calculator.inputs) {
+            const std::size_t holder = pageHolding(box.name);
+            if (holder != page && std::ranges::find(read, holder) == read.end()) {
+                read.push_back(holder);
+            }
+        }
+    }
+    return read;
+}
+
 QString inputBoxName(Calculation calculation, std::size_t box) {
     const InputBoxRow& row = calculatorFor(calculation).inputs[box];
     const QString name = QString::fromUtf8(row.accessibleName);

@@ -25,6 +25,10 @@ const Calculator& calculatorFor(Calculation calculation);
 // The index of the tab whose table holds the calculator's button.
 std::size_t calculatorPage(Calculation calculation);
 
+// The other pages whose boxes the calculators on this page read: they must
+// be built before it (the judgement reads three pages' readings).
+std::vector<std::size_t> pagesReadFrom(std::size_t page);
+
 // The input box's screen-reader name, after its page's name where it lies on
 // another page than the calculator's button ("示值误差 · C1" for the
 // judgement's readings).

@@ -85,12 +85,7 @@ constexpr const char* kFocusOrder[] = {
 }  // namespace
 
 const PageTable& page() {
-    // The other pages' boxes it reads are built at start; its own are needed
-    // only once it is shown.
-    static constexpr PageTable kPage{.tabText = "符合性判定",
-                                     .rows = kRows,
-                                     .focusOrder = kFocusOrder,
-                                     .builtOnFirstShow = true};
+    static constexpr PageTable kPage{"符合性判定", kRows, kFocusOrder};
     return kPage;
 }
 

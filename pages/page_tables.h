@@ -18,9 +18,6 @@ struct PageTable {
     // Whether each group box holds a calculation of its own (its input boxes,
     // result box and button); otherwise the page's boxes are all one's.
     bool calculationPerGroupBox = false;
-    // Pages nobody needs at start are built the first time their tab is
-    // shown, so that they cost the window's start nothing.
-    bool builtOnFirstShow = false;
 };
 
 std::span<const PageTable* const> calculationPages();

@@ -246,25 +246,41 @@ private slots:
         QCOMPARE(control<QLineEdit>(kFirstBox).text(), "12.5");
     }
 
-    // A page built on first show has no controls until its tab is clicked,
-    // then all of them, once, whatever is clicked after.
-    void pageBuiltOnFirstShow() {
-        const int judgement = int(calculatorPage(Calculation::Conformity));
-        const auto controlsNamed = [this](const ControlRow& row) {
-            return window_->findChildren<QWidget*>(QString::fromUtf8(rowBase(row).name)).size();
+    // Only the page shown at start is built then. Another page is built the
+    // first time its tab is clicked, together with the pages whose boxes it
+    // reads, and never again.
+    void pagesAreBuiltWhenFirstShown() {
+        const auto builtPages = [this] {
+            QList<int> built;
+            for (int page = 0; page < kPageCount; ++page) {
+                if (window_->tabs().isBuilt(page)) built << page;
+            }
+            return built;
         };
-        const auto& rows = calculationPages()[std::size_t(judgement)]->rows;
-        QVERIFY(!window_->tabs().isBuilt(judgement));
-        QVERIFY(
-            std::ranges::all_of(rows, [&](const auto& row) { return controlsNamed(row) == 0; }));
+        const auto controlCounts = [this] {
+            QList<qsizetype> counts;
+            for (int page = 0; page < kPageCount; ++page) {
+                for (const ControlRow& row : table(page + 1)) {
+                    counts << window_->findChildren<QWidget*>(QString::fromUtf8(rowBase(row).name))
+                                  .size();
+                }
+            }
+            return counts;
+        };
+        QCOMPARE(builtPages(), QList<int>{0});
+        const int judgement = int(calculatorPage(Calculation::Conformity));
         QTabBar& bar = window_->tabs().tabBar();
-        for (int selected : {judgement, 0, judgement}) {
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(judgement).center());
+        // The judgement reads the indication error, repeatability and drift pages.
+        QCOMPARE(builtPages(), (QList<int>{0, 1, 2, judgement}));
+        const QList<qsizetype> once = controlCounts();
+        for (int selected : {1, 0, judgement, 3, judgement}) {
             QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(selected).center());
-            QVERIFY(window_->tabs().isBuilt(judgement));
-            QVERIFY(std::ranges::all_of(rows,
-                                        [&](const auto& row) { return controlsNamed(row) == 1; }));
         }
-        QVERIFY(control(conformity_page::kJudgeButton.name).isVisible());
+        QCOMPARE(builtPages(), (QList<int>{0, 1, 2, 3, judgement}));
+        const QList<qsizetype> after = controlCounts();
+        for (qsizetype i = 0; i < after.size(); ++i) QVERIFY(after[i] <= 1);
+        QCOMPARE(after.count(1), once.count(1) + qsizetype(table(4).size()));
     }
 
     void focusStartsInTheFirstBox() { QCOMPARE(focusName(), "编辑框3"); }

@@ -15,6 +15,7 @@
 #include <QTextStream>
 
 #include "app/main_window.h"
+#include "app/page_tabs.h"
 #include "app/validation_run.h"
 #include "calculation_test.h"
 #include "core/reference_cases.h"
@@ -338,7 +339,10 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir dir;
         MainWindow window;
-        delete window.findChild<QWidget*>(name);
+        window.tabs().buildEveryPage();
+        QWidget* missing = window.findChild<QWidget*>(name);
+        QVERIFY(missing);
+        delete missing;
         QString consoleText;
         QTextStream console(&consoleText);
         QCOMPARE(validateIn(window, referenceCases(),

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/page_tabs.h"
 #include "calculation_test.h"
 #include "controls/number_boxes.h"
 #include "page_driver.h"
@@ -162,8 +163,8 @@ private slots:
                 const char* name = rowBase(row).name;
                 const auto* widget = window.findChild<QWidget*>(text(name));
                 if (widget == nullptr) {
-                    // Only a page built on first show and not shown yet lacks its controls.
-                    QVERIFY2(pages[other]->builtOnFirstShow && int(other) != index, name);
+                    // Only a page not shown yet lacks its controls.
+                    QVERIFY2(!window.tabs().isBuilt(int(other)), name);
                     continue;
                 }
                 QVERIFY2(widget->isVisible() == (int(other) == index), name);
