@@ -16,7 +16,6 @@
 #include "controls/sheet_row.h"
 #include "core/default_ignorable.h"
 #include "core/numbers.h"
-#include "core/reading.h"
 
 namespace tessaril {
 namespace {
@@ -331,8 +330,6 @@ void ResultBox::restartCaretBlink() {
 }
 
 double readBoxNumber(const QLineEdit& box) { return textToNumber(boxText(box)); }
-
-std::optional<double> readBoxReading(const QLineEdit& box) { return textToReading(boxText(box)); }
 
 void writeBoxText(QLineEdit& box, std::string_view text) {
     box.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

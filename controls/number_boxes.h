@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPointer>
-#include <optional>
 #include <string_view>
 
 class QLabel;
@@ -80,8 +79,6 @@ private:
 
 // The box's text read as a number (an empty box reads 0).
 double readBoxNumber(const QLineEdit& box);
-// The box's text as a reading; nothing when it holds no number.
-std::optional<double> readBoxReading(const QLineEdit& box);
 
 // Replace a result box's or a label's text (UTF-8).
 void writeBoxText(QLineEdit& box, std::string_view text);

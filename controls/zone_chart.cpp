@@ -1,43 +1,13 @@
 #include "controls/zone_chart.h"
 
 #include <QPainter>
-#include <algorithm>
-#include <cmath>
-#include <vector>
 
 #include "controls/look.h"
-#include "core/numbers.h"
+#include "controls/zone_layout.h"
 
 namespace tessaril {
 
 namespace {
-
-constexpr int kNameTop = 0;
-constexpr int kBarTop = 15;
-constexpr int kBarHeight = 14;
-constexpr int kValueTop = kBarTop + kBarHeight + 2;
-constexpr int kLineHeight = 13;
-constexpr int kSideMargin = 4;
-
-enum class Zone { Conforms, Undecided, DoesNotConform };
-
-struct Band {
-    double from;
-    double to;
-    Zone zone;
-};
-
-QString nameOf(Zone zone) {
-    switch (zone) {
-        case Zone::Conforms:
-            return QStringLiteral("合格");
-        case Zone::Undecided:
-            return QStringLiteral("待定");
-        case Zone::DoesNotConform:
-            return QStringLiteral("不合格");
-    }
-    return {};
-}
 
 // Light tones under black text, each with its own hatching.
 QBrush fillOf(Zone zone) {
@@ -52,57 +22,11 @@ QBrush fillOf(Zone zone) {
     return {};
 }
 
-QString valueText(double value) { return QString::fromStdString(numberToText(value)); }
-
-// The bands from the left edge to the right, with `outer` beyond the last
-// edge on either side.
-std::vector<Band> bandsOf(const ZoneMarks& marks, double outer) {
-    const double limit = marks.limit;
-    const double u = marks.expanded;
-    if (!marks.zones) {
-        return {{-outer, -limit, Zone::DoesNotConform},
-                {-limit, limit, Zone::Conforms},
-                {limit, outer, Zone::DoesNotConform}};
-    }
-    std::vector<Band> bands{{-outer, -(limit + u), Zone::DoesNotConform}};
-    if (limit - u > 0) {
-        bands.push_back({-(limit + u), -(limit - u), Zone::Undecided});
-        bands.push_back({-(limit - u), limit - u, Zone::Conforms});
-        bands.push_back({limit - u, limit + u, Zone::Undecided});
-    } else {
-        bands.push_back({-(limit + u), limit + u, Zone::Undecided});
-    }
-    bands.push_back({limit + u, outer, Zone::DoesNotConform});
-    return bands;
-}
-
-// The positive edges between the bands, for the values written under them.
-std::vector<double> edgesOf(const ZoneMarks& marks) {
-    if (!marks.zones) return {marks.limit};
-    if (marks.limit - marks.expanded > 0) {
-        return {marks.limit - marks.expanded, marks.limit + marks.expanded};
-    }
-    return {marks.limit + marks.expanded};
-}
-
-QString sentenceOf(const ZoneMarks& marks) {
-    if (!marks.shown) return QStringLiteral("示值误差未判定");
-    QStringList parts;
-    const std::vector<double> edges = edgesOf(marks);
-    if (!marks.zones) {
-        parts << QStringLiteral("合格：|△C| ≤ %1").arg(valueText(edges[0]))
-              << QStringLiteral("不合格：|△C| > %1").arg(valueText(edges[0]));
-    } else if (edges.size() == 2) {
-        parts
-            << QStringLiteral("合格：|△C| ≤ %1").arg(valueText(edges[0]))
-            << QStringLiteral("待定：%1 < |△C| < %2").arg(valueText(edges[0]), valueText(edges[1]))
-            << QStringLiteral("不合格：|△C| ≥ %1").arg(valueText(edges[1]));
-    } else {
-        parts << QStringLiteral("待定：|△C| < %1").arg(valueText(edges[0]))
-              << QStringLiteral("不合格：|△C| ≥ %1").arg(valueText(edges[0]));
-    }
-    parts << QStringLiteral("△C = %1 %").arg(valueText(marks.error));
-    return parts.join(QStringLiteral("；"));
+// A label on the face colour, so that a tick or leader passing behind it
+// never runs through its text.
+void drawLabel(QPainter& painter, const ZoneLabel& label, const QColor& face) {
+    painter.fillRect(label.box, face);
+    painter.drawText(label.box, Qt::AlignCenter, label.text);
 }
 
 }  // namespace
@@ -111,70 +35,50 @@ ZoneChart::ZoneChart(QWidget* parent) : QWidget(parent) {
     setFont(songFont(12));
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("判定区间图"));
-    setAccessibleDescription(sentenceOf(marks_));
+    setAccessibleDescription(zoneSentence(marks_));
 }
 
 void ZoneChart::showMarks(const ZoneMarks& marks) {
     marks_ = marks;
-    setAccessibleDescription(sentenceOf(marks_));
+    setAccessibleDescription(zoneSentence(marks_));
     update();
 }
 
 void ZoneChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(Qt::black);
     if (!marks_.shown) {
         painter.setPen(QColor(0x80, 0x80, 0x80));
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("判定后在此显示判定区间"));
         return;
     }
-    const double outerEdge = marks_.zones ? marks_.limit + marks_.expanded : marks_.limit;
-    // Room beyond the outer edges for the 不合格 bands' names.
-    const double outer = std::max(outerEdge * 1.8, std::fabs(marks_.error) * 1.1);
-    const double centre = width() / 2.0;
-    const double half = centre - kSideMargin;
-    const auto x = [&](double value) {
-        return centre + std::clamp(value / outer, -1.0, 1.0) * half;
-    };
-    const QFontMetrics metrics(font());
+    const ZoneDrawing drawing = layOutZones(marks_, size(), QFontMetricsF(font()));
+    const QColor face = palette().color(QPalette::Window);
+    painter.setPen(Qt::black);
 
-    for (const Band& band : bandsOf(marks_, outer)) {
-        const QRectF area(QPointF(x(band.from), kBarTop),
-                          QPointF(x(band.to), kBarTop + kBarHeight));
-        painter.fillRect(area, Qt::white);
-        painter.fillRect(area, fillOf(band.zone));
-        painter.drawRect(area);
-        // A name that does not fit its band is left to the sentence for screen readers
-        // and to the neighbouring bands' names.
-        const QString name = nameOf(band.zone);
-        if (metrics.horizontalAdvance(name) <= area.width()) {
-            painter.drawText(QRectF(area.left(), kNameTop, area.width(), kLineHeight),
-                             Qt::AlignCenter, name);
-        }
+    for (const ZoneBand& band : drawing.bands) {
+        painter.fillRect(band.area, Qt::white);
+        painter.fillRect(band.area, fillOf(band.zone));
+        painter.drawRect(band.area);
+    }
+    // Ticks and leaders first, the labels over them.
+    painter.setPen(QPen(Qt::black, 1));
+    for (const EdgeLabels& edge : drawing.edges) painter.drawLine(edge.value.leader);
+    for (const ZoneLabel& name : drawing.names) {
+        if (!name.leader.isNull()) painter.drawLine(name.leader);
+    }
+    for (const ZoneLabel& name : drawing.names) drawLabel(painter, name, face);
+    for (const EdgeLabels& edge : drawing.edges) {
+        drawLabel(painter, edge.value, face);
+        drawLabel(painter, edge.symbol, face);
     }
 
-    // The edges' values, each under its edge where it does not overlap the last one.
-    double lastRight = x(0) + metrics.horizontalAdvance(QStringLiteral("0")) / 2.0;
-    painter.drawText(QRectF(x(0) - 20, kValueTop, 40, kLineHeight), Qt::AlignCenter,
-                     QStringLiteral("0"));
-    for (const double edge : edgesOf(marks_)) {
-        const QString text = valueText(edge);
-        const double textWidth = metrics.horizontalAdvance(text);
-        const double left = std::min(x(edge) - textWidth / 2, width() - textWidth);
-        if (left < lastRight + 4) continue;
-        painter.drawText(QRectF(left, kValueTop, textWidth, kLineHeight), Qt::AlignCenter, text);
-        lastRight = left + textWidth;
-    }
-
-    // ΔC: a line through the bar and its value below.
-    const double at = x(marks_.error);
+    // |ΔC|: a heavy line through the bar, its label just below.
+    const QRectF bar = drawing.bands.front().area;
     painter.setPen(QPen(Qt::black, 2));
-    painter.drawLine(QPointF(at, kBarTop - 3), QPointF(at, kBarTop + kBarHeight + 3));
-    const QString label = QStringLiteral("△C %1").arg(valueText(marks_.error));
-    const double labelWidth = metrics.horizontalAdvance(label);
-    const double labelLeft = std::clamp(at - labelWidth / 2, 0.0, width() - labelWidth);
-    painter.drawText(QRectF(labelLeft, kValueTop + kLineHeight, labelWidth, kLineHeight),
-                     Qt::AlignCenter, label);
+    painter.drawLine(QPointF(drawing.errorAt, bar.top() - 3),
+                     QPointF(drawing.errorAt, drawing.error.box.top()));
+    painter.setPen(Qt::black);
+    drawLabel(painter, drawing.error, face);
 }
 
 }  // namespace tessaril

@@ -1,8 +1,9 @@
-// A drawing of the judgement's zones on the indication error's axis: the
-// 合格, 待定 and 不合格 bands between −(MPEV + U95) and MPEV + U95, their
-// edges' values and ΔC marked. Every band is named in text and hatched
-// differently, so nothing is told by colour alone; a screen reader gets the
-// same as a sentence.
+// A drawing of the judgement's zones on the axis of |ΔC|, from 0: the 合格,
+// 待定 and 不合格 bands, their edges MPEV − U, MPEV and MPEV + U with their
+// values, and |ΔC| marked on the side of an edge its verdict puts it. Every
+// band is named in text (outside it, with a leader, where it is too narrow)
+// and hatched differently, so nothing is told by colour alone; a screen
+// reader gets the same as a sentence.
 #pragma once
 
 #include <QWidget>

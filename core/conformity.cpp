@@ -120,9 +120,13 @@ public:
             result(IndicationErrorVerdict) = cannotJudge("数值超限");
             return;
         }
-        decide(*error, limit.value, *expanded_);
-        out_.marks = {true, out_.rule == kRuleInZones, limit.value.toDouble(),
-                      expanded_->toDouble(), textToNumber(shownError)};
+        const Zone zone = decide(*error, limit.value, *expanded_);
+        out_.marks = {true,
+                      out_.rule == kRuleInZones,
+                      limit.value.toDouble(),
+                      expanded_->toDouble(),
+                      textToNumber(shownError),
+                      zone};
     }
 
 private:
@@ -190,23 +194,24 @@ private:
     }
 
     // JJF 1094: on the MPEV alone when U95 ≤ MPEV/3, else in zones.
-    void decide(const DecimalMagnitude& error, const DecimalMagnitude& limit,
+    Zone decide(const DecimalMagnitude& error, const DecimalMagnitude& limit,
                 const DecimalMagnitude& expanded) {
-        std::string_view verdict;
+        Zone zone = Zone::Undecided;
         if (expanded.times(3) <= limit) {
             out_.rule = kRuleOnLimit;
-            verdict = error <= limit ? kConforms : kDoesNotConform;
+            zone = error <= limit ? Zone::Conforms : Zone::DoesNotConform;
         } else {
             out_.rule = kRuleInZones;
             if (error + expanded <= limit) {
-                verdict = kConforms;
+                zone = Zone::Conforms;
             } else if (error >= limit + expanded) {
-                verdict = kDoesNotConform;
-            } else {
-                verdict = kUndecided;
+                zone = Zone::DoesNotConform;
             }
         }
-        result(IndicationErrorVerdict) = verdict;
+        result(IndicationErrorVerdict) = zone == Zone::Conforms         ? kConforms
+                                         : zone == Zone::DoesNotConform ? kDoesNotConform
+                                                                        : kUndecided;
+        return zone;
     }
 
     const InputTexts& in_;

@@ -61,6 +61,9 @@ enum class ConformityResult : std::size_t {
 static_assert(static_cast<std::size_t>(ConformityResult::kCount) ==
               boxCounts(Calculation::Conformity).results);
 
+// The judgement's zones of |ΔC|.
+enum class Zone { Conforms, Undecided, DoesNotConform };
+
 // What the page's drawing of the zones shows.
 struct ZoneMarks {
     bool shown = false;  // only when the indication error was judged
@@ -70,6 +73,9 @@ struct ZoneMarks {
     double limit = 0;     // MPEV
     double expanded = 0;  // U95 as shown
     double error = 0;     // ΔC as shown, with its sign
+    // The zone ΔC was judged in, exactly: the drawing places its mark on that
+    // side of an edge it sits on.
+    Zone errorZone = Zone::Conforms;
 };
 
 struct ConformityJudgement {

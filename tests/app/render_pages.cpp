@@ -3,7 +3,8 @@
 // page0.png to page5.png (the whole window on each page), bottom_panel.png,
 // window.png (page 0 with six readings worked out, cut to the controls, for
 // the README) and judgement.png (the judgement page with the README's worked
-// example judged).
+// example judged) with zones-1.0.png, zones-0.5.png and zones-0.16.png (its
+// zone drawing at those MPEVs).
 //
 //   tessaril_render_pages [DIR]       writes the pictures into DIR (default .)
 //   tessaril_render_pages --compare DIR [SHOWN]
@@ -74,18 +75,29 @@ std::map<QString, QImage> render() {
     // the judgement page's own boxes, judged.
     const QStringList judged{"50.2", "50.4", "50.1", "50.0", "150", "", "",    "",    "", "",
                              "",     "",     "",     "",     "",    "", "1.0", "0.5", "", "0.1"};
+    window.tabs().setCurrentPage(int(tessaril::calculatorPage(tessaril::Calculation::Conformity)));
     const auto inputs = tessaril::calculatorFor(tessaril::Calculation::Conformity).inputs;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         window.findChild<QLineEdit*>(QString::fromUtf8(inputs[i].name))
             ->setText(judged.value(qsizetype(i)));
     }
-    window.tabs().setCurrentPage(int(tessaril::calculatorPage(tessaril::Calculation::Conformity)));
-    window
-        .findChild<QAbstractButton*>(
-            QString::fromUtf8(tessaril::conformity_page::kJudgeButton.name))
-        ->click();
+    auto& judge = *window.findChild<QAbstractButton*>(
+        QString::fromUtf8(tessaril::conformity_page::kJudgeButton.name));
+    judge.click();
     QApplication::processEvents();
     pictures["judgement.png"] = window.grab().toImage();
+
+    // The zones of the same example at a tighter MPEV, and with ΔC on the MPEV.
+    auto& limit = *window.findChild<QLineEdit*>(
+        QString::fromUtf8(tessaril::conformity_page::kInputBoxes[0].name));
+    auto& chart =
+        *window.findChild<QWidget*>(QString::fromUtf8(tessaril::conformity_page::kZoneChart.name));
+    for (const QString mpev : {"1.0", "0.5", "0.16"}) {
+        limit.setText(mpev);
+        judge.click();
+        QApplication::processEvents();
+        pictures[QStringLiteral("zones-%1.png").arg(mpev)] = chart.grab().toImage();
+    }
     return pictures;
 }
 
