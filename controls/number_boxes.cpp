@@ -215,7 +215,7 @@ void InputBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (passesDecimalFilter(event->text())) {
+    if (takesText_ || passesDecimalFilter(event->text())) {
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -229,7 +229,7 @@ void InputBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void InputBox::inputMethodEvent(QInputMethodEvent* event) {
-    if (passesDecimalFilter(event->commitString())) {
+    if (takesText_ || passesDecimalFilter(event->commitString())) {
         QLineEdit::inputMethodEvent(event);
         return;
     }

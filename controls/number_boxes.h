@@ -43,6 +43,8 @@ public:
     void redoStep();
 
     void setSheetRow(SheetRow* row);
+    // Lets any typed text through, not only a decimal's characters.
+    void setTakesText(bool takesText) { takesText_ = takesText; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -55,6 +57,7 @@ private:
     void pasteFrom(QClipboard::Mode mode);
 
     QPointer<SheetRow> sheetRow_;
+    bool takesText_ = false;
 };
 
 // Read-only but focusable, selectable and scrollable; light grey background.
