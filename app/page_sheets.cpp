@@ -38,6 +38,11 @@ PageSheets::PageSheets(const PageTabs& tabs, std::span<const PageTable* const> p
     for (std::size_t index = 0; index < pages.size(); ++index) {
         QWidget& page = tabs.page(static_cast<int>(index));
         std::vector<SheetRow*>& pageRows = rows_.emplace_back();
+        if (pages[index]->sheet != nullptr) {
+            pageRows.push_back(pages[index]->sheet(page));
+            for (QWidget* box : page.findChildren<QLineEdit*>()) box->addAction(copyAction_);
+            continue;
+        }
         for (const SheetRowBoxes& row : sheetRowsOf(*pages[index])) {
             QWidget* area = row.groupBox == nullptr
                                 ? &page
