@@ -33,9 +33,9 @@ struct Distribution {
     std::string_view rule;
 };
 constexpr Distribution kDistributions[] = {
-    {"均匀", 3, "均匀 u = a/√3"},
-    {"三角", 6, "三角 u = a/√6"},
-    {"反正弦", 2, "反正弦 u = a/√2"},
+    {"均匀", 3, "均匀 k = √3"},
+    {"三角", 6, "三角 k = √6"},
+    {"反正弦", 2, "反正弦 k = √2"},
 };
 
 const Distribution* distributionNamed(std::string_view text) {
@@ -197,36 +197,41 @@ std::optional<double> welchSatterthwaite(std::span<const Component> components, 
 // digits the value is shown with: a ν_eff that is an integer exactly may come
 // out of the binary computation a few units in the last place below it, and
 // would otherwise lose one.
-std::uint64_t truncatedDegrees(double effective) {
-    const double shown = textToNumber(numberToText(effective));
-    constexpr double kLargest = 1e18;  // t95 is 1.96 long before this
-    return static_cast<std::uint64_t>(std::floor(std::min(shown, kLargest)));
+double truncatedDegrees(double effective) {
+    return std::floor(textToNumber(numberToText(effective)));
 }
 
+// t95 is 1.96 long before this; past it the count need not be held exactly.
+std::uint64_t degreesForTable(double truncated) {
+    constexpr double kLargest = 1e18;
+    return static_cast<std::uint64_t>(std::min(truncated, kLargest));
+}
+
+// One short line per rule applied, with what this budget used of it.
 std::vector<std::string> rulesFor(std::span<const Component> components,
-                                  std::optional<std::uint64_t> degrees, bool statement) {
+                                  std::optional<double> degrees, bool statement) {
     std::vector<std::string> rules;
     const auto any = [&](auto test) { return std::ranges::any_of(components, test); };
-    if (any([](const Component& c) { return c.typeA; }))
-        rules.emplace_back("A 类：u = s/√n，ν = n − 1");
-    std::string typeB;
-    if (any([](const Component& c) { return !c.typeA && c.distribution == nullptr; })) {
-        typeB = "u = a/k";
+    if (any([](const Component& c) { return c.typeA; })) {
+        rules.emplace_back("A 类 u = s/√n，ν = n − 1");
     }
-    for (const Distribution& distribution : kDistributions) {
-        if (any([&](const Component& c) { return c.distribution == &distribution; })) {
-            typeB += (typeB.empty() ? "" : "，") + std::string(distribution.rule);
+    if (any([](const Component& c) { return !c.typeA; })) {
+        std::string typeB = "B 类 u = a/k";
+        for (const Distribution& distribution : kDistributions) {
+            if (any([&](const Component& c) { return c.distribution == &distribution; })) {
+                typeB += "，" + std::string(distribution.rule);
+            }
         }
+        if (any([](const Component& c) { return !c.typeA && !c.degreesGiven; })) {
+            typeB += "；未给 ν 为 ∞";
+        }
+        rules.push_back(typeB);
     }
-    if (any([](const Component& c) { return !c.typeA && !c.degreesGiven; })) {
-        typeB += (typeB.empty() ? "" : "，") + std::string("未给 ν 为 ∞");
-    }
-    if (!typeB.empty()) rules.push_back("B 类：" + typeB);
-    rules.emplace_back("各分量计 |cᵢ|·u(xᵢ)，cᵢ 空白为 1；uc = √Σ(cᵢu(xᵢ))²，不计相关性");
-    rules.emplace_back(degrees ? "ν_eff 按 Welch–Satterthwaite 公式，舍去小数"
-                               : "各 νᵢ 均为 ∞：ν_eff = ∞，k95 = 1.96");
-    rules.emplace_back("U = 2uc，U95 = t95(ν_eff)·uc，取两位有效数字，只进不舍");
-    if (statement) rules.emplace_back("y 按 GB/T 8170 修约到 U 的末位");
+    rules.emplace_back("uc = √Σ(|ci|u(xi))²，ci 空白为 1，不计相关性");
+    rules.emplace_back(degrees ? "ν eff 按 W–S 公式舍去小数，k95 = t95(ν eff)"
+                               : "νi 均为 ∞：ν eff = ∞，k95 = 1.96");
+    rules.emplace_back("U = 2uc，U95 = k95·uc，两位有效数字只进不舍");
+    if (statement) rules.emplace_back("y 按 GB/T 8170 修约至 U 的末位");
     return rules;
 }
 
@@ -277,18 +282,19 @@ BudgetEvaluation evaluateBudget(std::span<const std::string> inputs) {
         return out;
     }
 
-    std::optional<std::uint64_t> degrees;
+    std::optional<double> degrees;
     if (const auto effective = welchSatterthwaite(components, combined)) {
         degrees = truncatedDegrees(*effective);
     }
-    const unsigned factor95 = coverageFactor95Hundredths(degrees);
+    const unsigned factor95 = coverageFactor95Hundredths(
+        degrees ? DegreesOfFreedom(degreesForTable(*degrees)) : std::nullopt);
     const DecimalMagnitude shownCombined = DecimalMagnitude::shownFigure(combined);
     const DecimalMagnitude expanded = shownCombined.times(2).roundedUp(kExpandedDigits);
     const DecimalMagnitude expanded95 =
         shownCombined.times(factor95).shifted(-2).roundedUp(kExpandedDigits);
 
     out.results[Combined] = componentText(combined);
-    out.results[EffectiveDegrees] = degrees ? std::to_string(*degrees) : "∞";
+    out.results[EffectiveDegrees] = degreesText(degrees);
     out.results[Expanded] = expanded.text(kExpandedDigits);
     out.results[CoverageFactor95] = hundredthsText(factor95);
     out.results[Expanded95] = expanded95.text(kExpandedDigits);

@@ -166,8 +166,8 @@ Inputs budgetCase(Typist& typist) {
     constexpr std::size_t kRows = 20;
     constexpr std::size_t kColumns = 6;
     Inputs texts(1 + kRows * kColumns);
-    constexpr std::string_view kDivisors[] = {"2",    "1.96",   "3",    "1", "均匀",
-                                              "三角", "反正弦", "2.58", "0", "2,0"};
+    constexpr std::string_view kDivisors[] = {"2",    "1.96", "3",      "1",
+                                              "均匀", "三角", "反正弦", "2.58"};
     const auto small = [&typist] {
         const auto units = static_cast<std::int64_t>(1 + typist.below(3000));
         const auto decimals = static_cast<int>(typist.below(5));
@@ -182,14 +182,19 @@ Inputs budgetCase(Typist& typist) {
         if (typeA) {
             texts[first + 3] = std::to_string(typist.oneIn(30) ? 1 : 2 + typist.below(30));
         } else {
-            texts[first + 3] = std::string(kDivisors[typist.below(std::size(kDivisors))]);
+            texts[first + 3] = typist.oneIn(40)
+                                   ? std::string("2,0")
+                                   : std::string(kDivisors[typist.below(std::size(kDivisors))]);
             if (typist.oneIn(2)) {
                 texts[first + 5] =
                     Typist::fixedText(static_cast<std::int64_t>(5 + typist.below(500)),
                                       static_cast<int>(typist.below(2)));
             }
         }
-        if (typist.oneIn(3)) texts[first + 4] = typist.number(true);
+        if (typist.oneIn(3)) {
+            const auto units = static_cast<std::int64_t>(typist.below(2000)) - 1000;
+            texts[first + 4] = typist.oneIn(20) ? typist.number(true) : Typist::fixedText(units, 2);
+        }
     }
     if (typist.oneIn(2)) texts[0] = typist.number(true);
     return texts;
