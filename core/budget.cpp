@@ -33,9 +33,9 @@ struct Distribution {
     std::string_view rule;
 };
 constexpr Distribution kDistributions[] = {
-    {"均匀", 3, "均匀 k = √3"},
-    {"三角", 6, "三角 k = √6"},
-    {"反正弦", 2, "反正弦 k = √2"},
+    {"均匀", 3, "均匀 √3"},
+    {"三角", 6, "三角 √6"},
+    {"反正弦", 2, "反正弦 √2"},
 };
 
 const Distribution* distributionNamed(std::string_view text) {
@@ -223,14 +223,14 @@ std::vector<std::string> rulesFor(std::span<const Component> components,
             }
         }
         if (any([](const Component& c) { return !c.typeA && !c.degreesGiven; })) {
-            typeB += "；未给 ν 为 ∞";
+            typeB += "；ν 空白为 ∞";
         }
         rules.push_back(typeB);
     }
-    rules.emplace_back("uc = √Σ(|ci|u(xi))²，ci 空白为 1，不计相关性");
-    rules.emplace_back(degrees ? "ν eff 按 W–S 公式舍去小数，k95 = t95(ν eff)"
-                               : "νi 均为 ∞：ν eff = ∞，k95 = 1.96");
-    rules.emplace_back("U = 2uc，U95 = k95·uc，两位有效数字只进不舍");
+    rules.emplace_back("uc = √Σ(ci·ui)²，ci 空白为 1，不计相关");
+    rules.emplace_back(degrees ? "ν eff 按 W–S 公式，舍去小数"
+                               : "νi 均为 ∞：ν eff = ∞，t95 = 1.96");
+    rules.emplace_back("U = 2uc，U95 = t95·uc，只进不舍");
     if (statement) rules.emplace_back("y 按 GB/T 8170 修约至 U 的末位");
     return rules;
 }

@@ -179,7 +179,7 @@ inline constexpr ButtonRow kTypeAButton =
 
 // The rules applied, or why nothing was computed.
 inline constexpr TransparentLabelRow kRulesText = transparentLabel(
-    "评定_规则说明", "评定_分组框2", {300, 42, 272, 84}, "", {.font = kSong12, .wrap = true});
+    "评定_规则说明", "评定_分组框2", {300, 42, 272, 86}, "", {.font = kSong12, .wrap = true});
 
 const PageTable& page();
 

@@ -35,9 +35,10 @@ BudgetSheet::BudgetSheet(QWidget& page)
 SheetRow* makeBudgetSheet(QWidget& page) { return new BudgetSheet(page); }
 
 bool BudgetSheet::pasteRange(InputBox& into, const QString& text) {
+    const std::string utf8 = text.toStdString();
     std::vector<QStringList> rows;
     qsizetype cells = 0;
-    for (const auto& row : splitSheetRows(text.toStdString())) {
+    for (const auto& row : splitSheetRows(utf8)) {
         QStringList& pasted = rows.emplace_back();
         for (const std::string_view cell : row) {
             pasted << QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));

@@ -92,18 +92,16 @@ TEST(Budget, WritesEachRuleItApplied) {
     const BudgetEvaluation finite = evaluateBudget(inputs(
         {{"", "A", "0.12", "10"}, {"", "B", "0.10", "2", "", "8"}, {"", "B", "0.05", "均匀"}},
         "10.03"));
-    EXPECT_EQ(
-        finite.rules,
-        (Boxes{"A 类 u = s/√n，ν = n − 1", "B 类 u = a/k，均匀 k = √3；未给 ν 为 ∞",
-               "uc = √Σ(|ci|u(xi))²，ci 空白为 1，不计相关性",
-               "ν eff 按 W–S 公式舍去小数，k95 = t95(ν eff)",
-               "U = 2uc，U95 = k95·uc，两位有效数字只进不舍", "y 按 GB/T 8170 修约至 U 的末位"}));
+    EXPECT_EQ(finite.rules,
+              (Boxes{"A 类 u = s/√n，ν = n − 1", "B 类 u = a/k，均匀 √3；ν 空白为 ∞",
+                     "uc = √Σ(ci·ui)²，ci 空白为 1，不计相关", "ν eff 按 W–S 公式，舍去小数",
+                     "U = 2uc，U95 = t95·uc，只进不舍", "y 按 GB/T 8170 修约至 U 的末位"}));
     const BudgetEvaluation infinite =
         evaluateBudget(inputs({{"", "B", "0.6", "三角", "", ""}, {"", "B", "0.2", "反正弦"}}));
-    EXPECT_EQ(infinite.rules, (Boxes{"B 类 u = a/k，三角 k = √6，反正弦 k = √2；未给 ν 为 ∞",
-                                     "uc = √Σ(|ci|u(xi))²，ci 空白为 1，不计相关性",
-                                     "νi 均为 ∞：ν eff = ∞，k95 = 1.96",
-                                     "U = 2uc，U95 = k95·uc，两位有效数字只进不舍"}));
+    EXPECT_EQ(infinite.rules,
+              (Boxes{"B 类 u = a/k，三角 √6，反正弦 √2；ν 空白为 ∞",
+                     "uc = √Σ(ci·ui)²，ci 空白为 1，不计相关", "νi 均为 ∞：ν eff = ∞，t95 = 1.96",
+                     "U = 2uc，U95 = t95·uc，只进不舍"}));
 }
 
 TEST(Budget, EachRowShowsItsOwnUncertaintyContributionAndDegrees) {
