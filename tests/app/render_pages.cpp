@@ -1,9 +1,10 @@
 // Renders the window as a user first sees it, at a fixed clock reading, so
 // that the pictures can be made again and compared pixel for pixel:
-// page0.png to page5.png (the whole window on each page), bottom_panel.png,
+// page0.png to page6.png (the whole window on each page), bottom_panel.png,
 // window.png (page 0 with six readings worked out, cut to the controls, for
-// the README) and judgement.png (the judgement page with the README's worked
-// example judged).
+// the README), judgement.png (the judgement page with the README's worked
+// example judged) and budget.png (the budget page with the worked budget of
+// docs/uncertainty-budget.md evaluated).
 //
 //   tessaril_render_pages [DIR]       writes the pictures into DIR (default .)
 //   tessaril_render_pages --compare DIR [SHOWN]
@@ -86,6 +87,23 @@ std::map<QString, QImage> render() {
         ->click();
     QApplication::processEvents();
     pictures["judgement.png"] = window.grab().toImage();
+
+    // docs/uncertainty-budget.md's worked budget: y, then three rows of cells.
+    const QStringList budget{"10.03",  "重复性", "A",    "0.12", "10", "", "",
+                             "标准器", "B",      "0.10", "2",    "",   "", "分辨力",
+                             "B",      "0.05",   "均匀", "",     ""};
+    const auto budgetInputs = tessaril::calculatorFor(tessaril::Calculation::Budget).inputs;
+    window.tabs().setCurrentPage(int(tessaril::calculatorPage(tessaril::Calculation::Budget)));
+    for (std::size_t i = 0; i < budgetInputs.size(); ++i) {
+        window.findChild<QLineEdit*>(QString::fromUtf8(budgetInputs[i].name))
+            ->setText(budget.value(qsizetype(i)));
+    }
+    window
+        .findChild<QAbstractButton*>(
+            QString::fromUtf8(tessaril::calculatorFor(tessaril::Calculation::Budget).button->name))
+        ->click();
+    QApplication::processEvents();
+    pictures["budget.png"] = window.grab().toImage();
     return pictures;
 }
 
