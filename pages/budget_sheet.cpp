@@ -1,5 +1,6 @@
 #include "pages/budget_sheet.h"
 
+#include <algorithm>
 #include <string>
 
 #include "controls/number_boxes.h"
@@ -48,6 +49,12 @@ bool BudgetSheet::pasteRange(InputBox& into, const QString& text) {
     const auto at = inputIndex(into);
     if (cells < 2 || !at) return false;
     const std::size_t first = *at / budget::kColumns;
+    const bool oneColumn =
+        std::ranges::all_of(rows, [](const QStringList& row) { return row.size() == 1; });
+    if (oneColumn && *at % budget::kColumns == budget::Value) {
+        pasteReadings(into, rows, first);
+        return true;
+    }
     if (const QString why = refusal(rows, first); !why.isEmpty()) {
         refuse(*into.window(), why);
         return true;
@@ -62,6 +69,33 @@ bool BudgetSheet::pasteRange(InputBox& into, const QString& text) {
     }
     fill(filled, first * budget::kColumns);
     return true;
+}
+
+void BudgetSheet::pasteReadings(InputBox& into, const std::vector<QStringList>& rows,
+                                std::size_t row) {
+    std::vector<std::string> readings;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QString& cell = rows[i].front();
+        const std::string reading(trimCellSpaces(cell.toStdString()));
+        if (!reading.empty() && !readsAsNumberInFull(reading)) {
+            refuse(
+                *into.window(),
+                QStringLiteral("第 %1 个读数“%2”不是数，未粘贴。").arg(i + 1).arg(cell.trimmed()));
+            return;
+        }
+        readings.push_back(reading);
+    }
+    const auto typeA = typeAFromReadings(readings);
+    if (!typeA) {
+        refuse(*into.window(), QStringLiteral("读数少于两个，无 A 类分量，未粘贴。"));
+        return;
+    }
+    // The row's name is kept, its type becomes A, and s and n come from the readings.
+    const QString name =
+        boxNamed(*page_, budget_page::kInputs[budget::cellInput(row, budget::Name)].name).text();
+    fill({name, QStringLiteral("A"), QString::fromStdString(typeA->standardDeviation),
+          QString::fromStdString(typeA->count)},
+         row * budget::kColumns);
 }
 
 QString BudgetSheet::refusal(const std::vector<QStringList>& rows, std::size_t first) const {

@@ -1,8 +1,9 @@
 // The budget table as a block of spreadsheet cells. A block pasted into a
 // cell fills whole rows of input cells, in their column order, from that
-// cell's row down, all or nothing; a copy is the whole budget as a
-// certificate's annex tabulates it: the headings, one line per component
-// with its computed cells, then the budget's figures.
+// cell's row down, all or nothing; a column of readings pasted into a 值
+// cell makes that row Type A, with s (n − 1) and n of the readings. A copy
+// is the whole budget as a certificate's annex tabulates it: the headings,
+// one line per component with its computed cells, then the figures.
 #pragma once
 
 #include <QPointer>
@@ -21,6 +22,8 @@ public:
     void copyToClipboard() const override;
 
 private:
+    // Readings, one per row, put into `row` as a Type A component.
+    void pasteReadings(InputBox& into, const std::vector<QStringList>& rows, std::size_t row);
     // Why the rows cannot fill the table from row `first`; empty if they can.
     QString refusal(const std::vector<QStringList>& rows, std::size_t first) const;
 

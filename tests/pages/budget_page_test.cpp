@@ -213,6 +213,25 @@ private slots:
         QVERIFY(!driver_->box(cell(10, budget::Name)).isVisible());
     }
 
+    // A column of readings pasted into a 值 cell: that row becomes Type A
+    // with s = √(0.001/5) of the six readings (a blank cell is no reading)
+    // and n = 6; one Ctrl+Z takes it back; a column with a word is refused.
+    void aPastedColumnOfReadingsMakesATypeARow() {
+        driver_->clear(rowsOfCells(0, budget::kRows));
+        type(rowsOfCells(1, 1), {"天平"});
+        paste(cell(1, budget::Value),
+              QStringLiteral("10.02\r\n10.01\r\n9.99\r\n\r\n10.00\r\n10.03\r\n10.01\r\n"));
+        QCOMPARE(takeWarning(), QString());
+        driver_->checkTexts(rowsOfCells(1, 1), {"天平", "A", "0.01414213562373", "6", "", ""});
+        QLineEdit& value = driver_->box(cell(1, budget::Value));
+        QTest::keyClick(&value, Qt::Key_Z, Qt::ControlModifier);
+        driver_->checkTexts(rowsOfCells(1, 1), {"天平", "", "", "", "", ""});
+
+        paste(cell(1, budget::Value), QStringLiteral("10.02\n10.01\nN/A\n"));
+        QCOMPARE(takeWarning(), QStringLiteral("第 3 个读数“N/A”不是数，未粘贴。"));
+        driver_->checkTexts(rowsOfCells(1, 1), {"天平", "", "", "", "", ""});
+    }
+
     // The repeatability page's six readings: s = √(0.001/5) with n − 1.
     void takesTypeAFromTheRepeatabilityReadings() {
         driver_->clear(rowsOfCells(0, budget::kRows));
