@@ -15,7 +15,8 @@ namespace tessaril {
 class SheetRow;
 
 // White, bold, centred edit box that lets through only digits, "-" and "."
-// when typed, with or without modifier keys. Pasted, dropped and
+// when typed, with or without modifier keys (unless made to take text, as a
+// budget's name cell). Pasted, dropped and
 // middle-clicked text keeps every character that shows and loses those that
 // show nothing (Unicode's default-ignorable characters and format
 // characters), so the box reads what it shows. The context menu of either kind
