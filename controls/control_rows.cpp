@@ -46,7 +46,7 @@ QWidget* ButtonRow::create(QWidget& container, QWidget& window) const {
 QWidget* InputBoxRow::create(QWidget& container) const {
     auto* control = new InputBox(&container);
     control->setAccessibleName(QString::fromUtf8(accessibleName));
-    control->setFont(fontFor(font));
+    if (font != kNumberFont) control->setFont(fontFor(font));
     control->setTakesText(takesText);
     return control;
 }
@@ -54,7 +54,7 @@ QWidget* InputBoxRow::create(QWidget& container) const {
 QWidget* ResultBoxRow::create(QWidget& container) const {
     auto* control = new ResultBox(&container);
     control->setAccessibleName(QString::fromUtf8(accessibleName));
-    control->setFont(fontFor(font));
+    if (font != kNumberFont) control->setFont(fontFor(font));
     return control;
 }
 

@@ -30,6 +30,8 @@ struct FontSpec {
     int pixelSize = 16;
     bool bold = false;
     bool guiFont = false;
+
+    friend constexpr bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
 inline constexpr FontSpec kGuiFont{0, false, true};
@@ -37,7 +39,8 @@ inline constexpr FontSpec kSong12{12, false, false};
 inline constexpr FontSpec kSong14{14, false, false};
 inline constexpr FontSpec kSong16{16, false, false};
 inline constexpr FontSpec kSong16Bold{16, true, false};
-// The number boxes' own: bold, large enough to read off at arm's length.
+// The number boxes' own, which a box has from the start: bold, large enough
+// to read off at arm's length.
 inline constexpr FontSpec kNumberFont{20, true, false};
 
 // Click handler of a button; window is the top-level window, in which the

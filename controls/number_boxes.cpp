@@ -23,7 +23,7 @@ namespace {
 
 // Settings both kinds of number box share.
 void setUpNumberBox(QLineEdit& box, QColor background) {
-    box.setFont(songFont(20, true));
+    box.setFont(fontFor(kNumberFont));
     box.setAlignment(Qt::AlignCenter);
     box.setFrame(true);
     box.setMaxLength(std::numeric_limits<int>::max());
