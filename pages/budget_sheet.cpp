@@ -1,5 +1,8 @@
 #include "pages/budget_sheet.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <algorithm>
 #include <string>
 
@@ -31,7 +34,21 @@ std::string textOf(const QWidget& page, const char* name) {
 
 BudgetSheet::BudgetSheet(QWidget& page)
     : SheetRow(boxesNamed<InputBox>(page, budget_page::kInputCells), resultBoxes(page), page),
-      page_(&page) {}
+      page_(&page) {
+    // Ctrl+V with the focus on the page but in no box (a box takes its own
+    // paste first) pastes a block from the first row.
+    auto* paste = new QAction(this);
+    paste->setShortcut(QKeySequence::Paste);
+    paste->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    page.addAction(paste);
+    connect(paste, &QAction::triggered, this, [this] {
+        const QString text = QGuiApplication::clipboard()->text();
+        if (page_ == nullptr || splitSheetCells(text.toStdString()).size() < 2) return;
+        auto& first = static_cast<InputBox&>(
+            boxNamed(*page_, budget_page::kInputs[budget::cellInput(0, budget::Name)].name));
+        first.pasteText(text);
+    });
+}
 
 SheetRow* makeBudgetSheet(QWidget& page) { return new BudgetSheet(page); }
 

@@ -160,6 +160,17 @@ private slots:
         QCOMPARE(driver_->texts(rowsOfCells(0, 4)), before);
     }
 
+    // Ctrl+V with the focus in no box of the page: from the first row.
+    void aBlockPastedWithNoBoxFocusedFillsFromTheFirstRow() {
+        driver_->clear(rowsOfCells(0, budget::kRows));
+        QApplication::clipboard()->setText(QStringLiteral("标准器\tB\t0.08\t2\r\n"));
+        QAbstractButton& button = driver_->button(page::kEvaluateButton);
+        button.setFocus();
+        QTest::keyClick(&button, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(takeWarning(), QString());
+        driver_->checkTexts(rowsOfCells(0, 1), {"标准器", "B", "0.08", "2", "", ""});
+    }
+
     void aBlockTooLongOrWithABadCellIsRefusedWhole() {
         typeWorkedBudget();
         const QStringList before = driver_->texts(rowsOfCells(0, budget::kRows));
