@@ -35,7 +35,7 @@ std::string textOf(const QWidget& page, const char* name) {
 BudgetSheet::BudgetSheet(QWidget& page)
     : SheetRow(boxesNamed<InputBox>(page, budget_page::kInputCells), resultBoxes(page), page),
       page_(&page) {
-    // Ctrl+V with the focus on the page but in no box (a box takes its own
+    // Ctrl+V with the focus on the page but in no input box (one takes its own
     // paste first) pastes a block from the first row.
     auto* paste = new QAction(this);
     paste->setShortcut(QKeySequence::Paste);
