@@ -45,8 +45,14 @@ PageSheets::PageSheets(const PageTabs& tabs, std::span<const PageTable* const> p
 
 void PageSheets::addPage(int index) {
     QWidget& page = tabs_.page(index);
+    const PageTable& table = *pages_[std::size_t(index)];
     std::vector<SheetRow*>& pageRows = rows_.at(std::size_t(index));
-    for (const SheetRowBoxes& row : sheetRowsOf(*pages_[std::size_t(index)])) {
+    if (table.sheet != nullptr) {
+        pageRows.push_back(table.sheet(page));
+        for (QWidget* box : page.findChildren<QLineEdit*>()) box->addAction(copyAction_);
+        return;
+    }
+    for (const SheetRowBoxes& row : sheetRowsOf(table)) {
         QWidget* area = row.groupBox == nullptr
                             ? &page
                             : page.findChild<QWidget*>(QString::fromUtf8(row.groupBox));

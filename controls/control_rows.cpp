@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 
 #include "controls/about_box.h"
+#include "controls/box_table.h"
 #include "controls/group_box.h"
 #include "controls/hyperlink.h"
 #include "controls/look.h"
@@ -45,12 +46,15 @@ QWidget* ButtonRow::create(QWidget& container, QWidget& window) const {
 QWidget* InputBoxRow::create(QWidget& container) const {
     auto* control = new InputBox(&container);
     control->setAccessibleName(QString::fromUtf8(accessibleName));
+    if (font != kNumberFont) control->setFont(fontFor(font));
+    control->setTakesText(takesText);
     return control;
 }
 
 QWidget* ResultBoxRow::create(QWidget& container) const {
     auto* control = new ResultBox(&container);
     control->setAccessibleName(QString::fromUtf8(accessibleName));
+    if (font != kNumberFont) control->setFont(fontFor(font));
     return control;
 }
 
@@ -65,6 +69,8 @@ QWidget* PictureBoxRow::create(QWidget& container) const {
 QWidget* HyperlinkRow::create(QWidget& container) const {
     return new Hyperlink(displayText(text), QString::fromUtf8(address), &container);
 }
+
+QWidget* BoxTableRow::create(QWidget& container) const { return new BoxTable(*this, &container); }
 
 QWidget* ZoneChartRow::create(QWidget& container) const { return new ZoneChart(&container); }
 

@@ -4,6 +4,7 @@
 // in creation order, turned into widgets by buildTable.
 #pragma once
 
+#include <span>
 #include <variant>
 
 class QWidget;
@@ -11,6 +12,7 @@ class QWidget;
 namespace tessaril {
 
 class AboutBox;
+class BoxTable;
 class GroupBox;
 class Hyperlink;
 class InputBox;
@@ -28,6 +30,8 @@ struct FontSpec {
     int pixelSize = 16;
     bool bold = false;
     bool guiFont = false;
+
+    friend constexpr bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
 inline constexpr FontSpec kGuiFont{0, false, true};
@@ -35,6 +39,9 @@ inline constexpr FontSpec kSong12{12, false, false};
 inline constexpr FontSpec kSong14{14, false, false};
 inline constexpr FontSpec kSong16{16, false, false};
 inline constexpr FontSpec kSong16Bold{16, true, false};
+// The number boxes' own, which a box has from the start: bold, large enough
+// to read off at arm's length.
+inline constexpr FontSpec kNumberFont{20, true, false};
 
 // Click handler of a button; window is the top-level window, in which the
 // handler finds its boxes by objectName.
@@ -104,6 +111,10 @@ struct InputBoxRow : RowBase {
     using Widget = InputBox;
     static constexpr bool kTakesFocus = true;
     const char* accessibleName;
+    FontSpec font = kNumberFont;
+    // Typing lets any text through, as for a name; otherwise only a decimal's
+    // characters.
+    bool takesText = false;
     QWidget* create(QWidget& container) const;
 };
 
@@ -111,6 +122,7 @@ struct ResultBoxRow : RowBase {
     using Widget = ResultBox;
     static constexpr bool kTakesFocus = true;
     const char* accessibleName;
+    FontSpec font = kNumberFont;
     QWidget* create(QWidget& container) const;
 };
 
@@ -144,9 +156,32 @@ struct ZoneChartRow : RowBase {
     QWidget* create(QWidget& container) const;
 };
 
+// A column's heading above a box table, placed across the table's width.
+struct ColumnHead {
+    const char* text;
+    int left;
+    int width;
+};
+
+// Rows of boxes under column headings, scrolled when more are shown than fit.
+// The boxes are rows of their own, placed in the scrolled area and numbered
+// down its left edge; a box's row is its top over rowHeight. At least
+// rowsShown rows show, and one more below the last that holds a text, up to
+// every row there is.
+struct BoxTableRow : RowBase {
+    using Widget = BoxTable;
+    static constexpr bool kTakesFocus = false;
+    std::span<const ColumnHead> heads;
+    std::span<const InputBoxRow> inputs;
+    std::span<const ResultBoxRow> results;
+    int rowHeight;
+    int rowsShown;
+    QWidget* create(QWidget& container) const;
+};
+
 using ControlRow =
     std::variant<GroupBoxRow, LabelRow, TransparentLabelRow, ButtonRow, InputBoxRow, ResultBoxRow,
-                 AboutBoxRow, PictureBoxRow, HyperlinkRow, ZoneChartRow>;
+                 AboutBoxRow, PictureBoxRow, HyperlinkRow, ZoneChartRow, BoxTableRow>;
 
 // The part every row shares, whatever its kind.
 constexpr const RowBase& rowBase(const ControlRow& row) {
@@ -200,6 +235,14 @@ constexpr PictureBoxRow pictureBox(const char* name, const char* parent, Rect pl
 constexpr HyperlinkRow hyperlink(const char* name, const char* parent, Rect place, const char* text,
                                  const char* address) {
     return {{name, parent, place}, text, address};
+}
+
+constexpr BoxTableRow boxTable(const char* name, const char* parent, Rect place,
+                               std::span<const ColumnHead> heads,
+                               std::span<const InputBoxRow> inputs,
+                               std::span<const ResultBoxRow> results, int rowHeight,
+                               int rowsShown) {
+    return {{name, parent, place}, heads, inputs, results, rowHeight, rowsShown};
 }
 
 constexpr ZoneChartRow zoneChart(const char* name, const char* parent, Rect place) {

@@ -22,7 +22,7 @@ namespace {
 
 // Settings both kinds of number box share.
 void setUpNumberBox(QLineEdit& box, QColor background) {
-    box.setFont(songFont(20, true));
+    box.setFont(fontFor(kNumberFont));
     box.setAlignment(Qt::AlignCenter);
     box.setFrame(true);
     box.setMaxLength(std::numeric_limits<int>::max());
@@ -214,7 +214,7 @@ void InputBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (passesDecimalFilter(event->text())) {
+    if (takesText_ || passesDecimalFilter(event->text())) {
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -228,7 +228,7 @@ void InputBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void InputBox::inputMethodEvent(QInputMethodEvent* event) {
-    if (passesDecimalFilter(event->commitString())) {
+    if (takesText_ || passesDecimalFilter(event->commitString())) {
         QLineEdit::inputMethodEvent(event);
         return;
     }

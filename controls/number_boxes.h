@@ -14,7 +14,8 @@ namespace tessaril {
 class SheetRow;
 
 // White, bold, centred edit box that lets through only digits, "-" and "."
-// when typed, with or without modifier keys. Pasted, dropped and
+// when typed, with or without modifier keys (unless made to take text, as a
+// budget's name cell). Pasted, dropped and
 // middle-clicked text keeps every character that shows and loses those that
 // show nothing (Unicode's default-ignorable characters and format
 // characters), so the box reads what it shows. The context menu of either kind
@@ -42,6 +43,8 @@ public:
     void redoStep();
 
     void setSheetRow(SheetRow* row);
+    // Lets any typed text through, not only a decimal's characters.
+    void setTakesText(bool takesText) { takesText_ = takesText; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,6 +57,7 @@ private:
     void pasteFrom(QClipboard::Mode mode);
 
     QPointer<SheetRow> sheetRow_;
+    bool takesText_ = false;
 };
 
 // Read-only but focusable, selectable and scrollable; light grey background.

@@ -37,14 +37,20 @@ auto isBox(const InputBox& box) {
     return [&box](const QPointer<InputBox>& held) { return held == &box; };
 }
 
-void warn(QWidget& window, const QString& message) {
-    auto* box = new QMessageBox(QMessageBox::Warning, window.windowTitle(), message,
-                                QMessageBox::Ok, &window);
+}  // namespace
+
+void SheetRow::refuse(QWidget& window, const QString& why) {
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, window.windowTitle(), why, QMessageBox::Ok, &window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
 
-}  // namespace
+std::optional<std::size_t> SheetRow::inputIndex(const InputBox& box) const {
+    const auto at = std::ranges::find_if(inputs_, isBox(box));
+    if (at == inputs_.end()) return std::nullopt;
+    return static_cast<std::size_t>(at - inputs_.begin());
+}
 
 SheetRow::SheetRow(std::vector<InputBox*> inputs, std::vector<QLineEdit*> results, QWidget& area)
     : QObject(&area), area_(&area) {
@@ -66,13 +72,12 @@ bool SheetRow::covers(const QWidget* widget) const {
 bool SheetRow::pasteRange(InputBox& into, const QString& text) {
     const QStringList cells = cellsOf(text);
     if (cells.size() < 2) return false;
-    const auto at = std::ranges::find_if(inputs_, isBox(into));
-    if (at == inputs_.end()) return false;
-    const auto from = static_cast<std::size_t>(at - inputs_.begin());
-    if (const QString why = refusal(cells, from); !why.isEmpty()) {
-        warn(*into.window(), why);
+    const auto from = inputIndex(into);
+    if (!from) return false;
+    if (const QString why = refusal(cells, *from); !why.isEmpty()) {
+        refuse(*into.window(), why);
     } else {
-        fill(cells, from);
+        fill(cells, *from);
     }
     return true;
 }
@@ -142,10 +147,14 @@ void SheetRow::copyToClipboard() const {
             if (box != nullptr) texts.push_back(box->text().toStdString());
         }
     }
-    auto* row = new QMimeData;
-    row->setText(QString::fromStdString(sheetRowText(texts, kLineEnd)));
-    row->setHtml(QString::fromStdString(sheetRowHtml(texts)));
-    QGuiApplication::clipboard()->setMimeData(row);
+    putOnClipboard({texts});
+}
+
+void SheetRow::putOnClipboard(const std::vector<std::vector<std::string>>& rows) {
+    auto* table = new QMimeData;
+    table->setText(QString::fromStdString(sheetTableText(rows, kLineEnd)));
+    table->setHtml(QString::fromStdString(sheetTableHtml(rows)));
+    QGuiApplication::clipboard()->setMimeData(table);
 }
 
 }  // namespace tessaril

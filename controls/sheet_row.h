@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QLineEdit;
@@ -22,13 +23,14 @@ public:
     // Joins the input boxes to the row; area is the part of the window the row
     // covers (its page, or the group box of one calculator).
     SheetRow(std::vector<InputBox*> inputs, std::vector<QLineEdit*> results, QWidget& area);
+    ~SheetRow() override = default;
 
     // A range of two or more cells pasted into `into`: fills it and the inputs
     // after it, one cell each (an empty cell empties its box), as one edit;
     // or, when there are more cells than boxes or a cell is not a number in
     // full, changes nothing and says why in a message. False, and nothing
     // done, for a single value.
-    bool pasteRange(InputBox& into, const QString& text);
+    virtual bool pasteRange(InputBox& into, const QString& text);
     // Right after a range paste (or its undoing) and no other change to its
     // boxes, undoes (redoes) it in every box it filled; false otherwise.
     bool undoRangePaste(const InputBox& in);
@@ -37,14 +39,24 @@ public:
     // Puts the texts of the inputs, then the results, on the clipboard as one
     // row of cells: tab-separated text with a final line end (CRLF on
     // Windows) and an HTML table.
-    void copyToClipboard() const;
+    virtual void copyToClipboard() const;
 
     bool covers(const QWidget* widget) const;
+
+protected:
+    // Puts the cells into the inputs from the one at `from` on, as one edit
+    // that Ctrl+Z in any of them takes back.
+    void fill(const QStringList& cells, std::size_t from);
+    // Where `box` stands among the inputs; nothing when it is not one.
+    std::optional<std::size_t> inputIndex(const InputBox& box) const;
+    // Why nothing was pasted, in a message over the window.
+    static void refuse(QWidget& window, const QString& why);
+    // Rows of cells on the clipboard as text and as an HTML table.
+    static void putOnClipboard(const std::vector<std::vector<std::string>>& rows);
 
 private:
     // Why the cells cannot fill the inputs from the one at `from`; empty if they can.
     QString refusal(const QStringList& cells, std::size_t from) const;
-    void fill(const QStringList& cells, std::size_t from);
     bool replay(const InputBox& in, bool undone);
 
     struct RangePaste {

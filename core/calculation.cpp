@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/budget.h"
 #include "core/conformity.h"
 #include "core/formulas.h"
 #include "core/input_texts.h"
@@ -54,6 +55,8 @@ std::vector<std::string> resultTexts(Calculation calculation, std::span<const st
             return general(logBase(in.number(0), in.number(1)));
         case Calculation::Conformity:
             return judgeConformity(inputs).results;
+        case Calculation::Budget:
+            return evaluateBudget(inputs).results;
     }
     return {};
 }

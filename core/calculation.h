@@ -22,9 +22,10 @@ enum class Calculation {
     NaturalAntilog,
     LogBase,
     Conformity,
+    Budget,
 };
 // Every enumerator above; checked below against the box counts.
-inline constexpr std::size_t kCalculationCount = 10;
+inline constexpr std::size_t kCalculationCount = 11;
 
 struct BoxCounts {
     std::size_t inputs;
@@ -52,6 +53,10 @@ constexpr BoxCounts boxCounts(Calculation calculation) {
             // The indication error, repeatability and drift pages' inputs,
             // then its own seven; see core/conformity.h.
             return {5 + 6 + 5 + 7, 13};
+        case Calculation::Budget:
+            // y, then 20 rows of six cells; seven results, then each row's
+            // three computed cells; see core/budget.h.
+            return {1 + 20 * 6, 7 + 20 * 3};
     }
     return {0, 0};
 }

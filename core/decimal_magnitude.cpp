@@ -100,6 +100,16 @@ DecimalMagnitude DecimalMagnitude::times(unsigned factor) const {
     return product;
 }
 
+DecimalMagnitude DecimalMagnitude::shifted(int places) const {
+    DecimalMagnitude result = *this;
+    if (!isZero()) result.exponent_ += places;
+    return result;
+}
+
+int DecimalMagnitude::leadingPlace() const {
+    return isZero() ? 0 : exponent_ + static_cast<int>(digits_.size()) - 1;
+}
+
 std::strong_ordering DecimalMagnitude::operator<=>(const DecimalMagnitude& other) const {
     if (isZero() || other.isZero()) return !isZero() <=> !other.isZero();
     const auto [a, b] = aligned(digits_, exponent_, other.digits_, other.exponent_);
@@ -131,6 +141,33 @@ DecimalMagnitude DecimalMagnitude::rounded(int significant, Rounding rounding) c
     if (up) result.digits_ = incremented(result.digits_);
     result.normalise();
     return result;
+}
+
+DecimalMagnitude DecimalMagnitude::roundedHalfEvenAt(int place) const {
+    if (isZero() || exponent_ >= place) return *this;
+    const int significant = leadingPlace() - place + 1;
+    if (significant > 0) return rounded(significant, Rounding::HalfEven);
+    // Below one unit of the place: only more than half of it rounds up to
+    // it; exactly half goes to the even 0.
+    DecimalMagnitude half;
+    half.digits_ = "5";
+    half.exponent_ = place - 1;
+    if (*this <= half) return {};
+    DecimalMagnitude unit;
+    unit.digits_ = "1";
+    unit.exponent_ = place;
+    return unit;
+}
+
+std::string DecimalMagnitude::fixedText(int place) const {
+    std::string digits = isZero() ? "0" : digits_;
+    int exponent = isZero() ? 0 : exponent_;
+    for (; exponent > place; --exponent) digits += '0';
+    if (exponent >= 0) return digits + std::string(static_cast<std::size_t>(exponent), '0');
+    const auto fraction = static_cast<std::size_t>(-exponent);
+    if (digits.size() <= fraction) digits.insert(0, fraction - digits.size() + 1, '0');
+    return digits.substr(0, digits.size() - fraction) + '.' +
+           digits.substr(digits.size() - fraction);
 }
 
 std::string DecimalMagnitude::text(int significant) const {

@@ -23,6 +23,8 @@ public:
 
     DecimalMagnitude operator+(const DecimalMagnitude& other) const;
     DecimalMagnitude times(unsigned factor) const;
+    // × 10^places, exactly: a factor given in hundredths is times(h).shifted(-2).
+    DecimalMagnitude shifted(int places) const;
     std::strong_ordering operator<=>(const DecimalMagnitude& other) const;
     bool operator==(const DecimalMagnitude& other) const = default;
 
@@ -31,10 +33,19 @@ public:
     // smaller than evaluated.
     DecimalMagnitude roundedHalfEven(int significant) const;
     DecimalMagnitude roundedUp(int significant) const;
+    // To a multiple of 10^place, halves to even: a result stated to the last
+    // place of its uncertainty.
+    DecimalMagnitude roundedHalfEvenAt(int place) const;
+
+    // The place of the first significant digit (0 for units, -1 for tenths);
+    // 0 for zero.
+    int leadingPlace() const;
 
     // With exactly `significant` digits, trailing zeros kept ("0.20"): in
     // fixed form where it reads as a plain decimal, else as "3.6e-012".
     std::string text(int significant) const;
+    // In fixed form down to the place 10^place, trailing zeros kept: "10.030".
+    std::string fixedText(int place) const;
 
 private:
     enum class Rounding { HalfEven, Up };

@@ -77,20 +77,28 @@ std::string shownInOneCell(std::string text) {
 
 }  // namespace
 
-std::vector<std::string_view> splitSheetCells(std::string_view text) {
+std::vector<std::vector<std::string_view>> splitSheetRows(std::string_view text) {
     if (text.ends_with("\r\n")) {
         text.remove_suffix(2);
     } else if (text.ends_with('\n') || text.ends_with('\r')) {
         text.remove_suffix(1);
     }
-    std::vector<std::string_view> cells;
+    std::vector<std::vector<std::string_view>> rows(1);
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != '\t' && text[i] != '\n' && text[i] != '\r') continue;
-        cells.push_back(text.substr(start, i - start));
+        rows.back().push_back(text.substr(start, i - start));
+        const bool lineEnd = i < text.size() && text[i] != '\t';
         if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
+        if (lineEnd) rows.emplace_back();
         start = i + 1;
     }
+    return rows;
+}
+
+std::vector<std::string_view> splitSheetCells(std::string_view text) {
+    std::vector<std::string_view> cells;
+    for (const auto& row : splitSheetRows(text)) cells.insert(cells.end(), row.begin(), row.end());
     return cells;
 }
 
@@ -125,12 +133,28 @@ std::string sheetRowText(std::span<const std::string> cells, std::string_view li
     return row.append(lineEnd);
 }
 
-std::string sheetRowHtml(std::span<const std::string> cells) {
+std::string sheetTableText(std::span<const std::vector<std::string>> rows,
+                           std::string_view lineEnd) {
+    std::string table;
+    for (const auto& row : rows) table += sheetRowText(row, lineEnd);
+    return table;
+}
+
+std::string sheetTableHtml(std::span<const std::vector<std::string>> rows) {
     std::string html =
         "<html><head><meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">"
-        "</head><body><!--StartFragment--><table><tr>";
-    for (const std::string& cell : cells) html += htmlCell(shownInOneCell(cell));
-    return html + "</tr></table><!--EndFragment--></body></html>\n";
+        "</head><body><!--StartFragment--><table>";
+    for (const auto& row : rows) {
+        html += "<tr>";
+        for (const std::string& cell : row) html += htmlCell(shownInOneCell(cell));
+        html += "</tr>";
+    }
+    return html + "</table><!--EndFragment--></body></html>\n";
+}
+
+std::string sheetRowHtml(std::span<const std::string> cells) {
+    const std::vector<std::string> row(cells.begin(), cells.end());
+    return sheetTableHtml({&row, 1});
 }
 
 }  // namespace tessaril

@@ -14,6 +14,10 @@ namespace tessaril {
 // end closes the last row. A text without tab or line end is one cell.
 std::vector<std::string_view> splitSheetCells(std::string_view text);
 
+// The same cells, row by row: a block copied from a spreadsheet keeps its
+// rows, each with as many cells as it has tabs and one more.
+std::vector<std::vector<std::string_view>> splitSheetRows(std::string_view text);
+
 // The cell without the spaces around it (ASCII, no-break and ideographic).
 std::string_view trimCellSpaces(std::string_view cell);
 
@@ -22,6 +26,13 @@ bool readsAsNumberInFull(std::string_view cell);
 
 // One row of cells, tab-separated and ending in lineEnd.
 std::string sheetRowText(std::span<const std::string> cells, std::string_view lineEnd);
+
+// Rows of cells, each as sheetRowText writes it.
+std::string sheetTableText(std::span<const std::vector<std::string>> rows,
+                           std::string_view lineEnd);
+
+// Rows of cells as one HTML table, each cell as sheetRowHtml writes it.
+std::string sheetTableHtml(std::span<const std::vector<std::string>> rows);
 
 // One row of cells as an HTML table. A cell holding a plain decimal
 // ("-12.50") carries its number and its count of decimals, so that a

@@ -9,6 +9,7 @@
 
 #include "controls/number_boxes.h"
 #include "pages/average_page.h"
+#include "pages/budget_page.h"
 #include "pages/common_functions_page.h"
 #include "pages/conformity_page.h"
 #include "pages/indication_error_page.h"
@@ -79,6 +80,7 @@ constexpr Calculator kCalculators[] = {
     {LogBase, kLogBaseInputs, one<functions::log_base::kResultBox>(),
      &functions::log_base::kComputeButton},
     {Conformity, kConformityInputs, conformity::kResultBoxes, &conformity::kJudgeButton},
+    {Budget, budget_page::kInputs, budget_page::kResults, &budget_page::kEvaluateButton},
 };
 // clang-format on
 
@@ -90,8 +92,6 @@ static_assert(std::ranges::all_of(kCalculations, [](Calculation calculation) {
     return calculator.calculation == calculation && calculator.inputs.size() == boxes.inputs &&
            calculator.results.size() == boxes.results;
 }));
-
-std::string_view nameOf(const ControlRow& row) { return rowBase(row).name; }
 
 // The page's rows of one kind.
 template <typename Row>
@@ -106,10 +106,8 @@ std::vector<const Row*> rowsOf(const PageTable& page) {
 // The index of the page whose table holds the control of that name.
 std::size_t pageHolding(std::string_view control) {
     const auto pages = calculationPages();
-    const auto found = std::ranges::find_if(pages, [control](const PageTable* page) {
-        return std::ranges::any_of(
-            page->rows, [control](const ControlRow& row) { return nameOf(row) == control; });
-    });
+    const auto found = std::ranges::find_if(
+        pages, [control](const PageTable* page) { return pageHolds(*page, control); });
     if (found == pages.end()) throw std::logic_error("a calculator's box or button is on no page");
     return static_cast<std::size_t>(found - pages.begin());
 }
@@ -153,7 +151,7 @@ QString inputBoxName(Calculation calculation, std::size_t box) {
 QString calculationName(Calculation calculation) {
     const PageTable& page = pageOf(calculation);
     QString name = QString::fromUtf8(page.tabText);
-    if (rowsOf<ButtonRow>(page).size() < 2) return name;
+    if (!page.calculationPerGroupBox) return name;
     // The group box title's first word: "求次方 Z＝X" names the calculator "求次方".
     const std::string_view groupBox = calculatorFor(calculation).button->parent;
     for (const GroupBoxRow* box : rowsOf<GroupBoxRow>(page)) {

@@ -56,6 +56,15 @@ QString reason(const CaseOutcome& outcome, const Difference& difference) {
     return {};
 }
 
+// The place of the last text given; 0 when none is.
+std::size_t lastGiven(std::span<const std::string_view> texts) {
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!texts[i].empty()) last = i;
+    }
+    return last;
+}
+
 }  // namespace
 
 QString caseId(const ReferenceCase& reference) { return fromView(reference.id); }
@@ -73,8 +82,9 @@ QStringList typedTexts(const ReferenceCase& reference) {
 QStringList expectedTexts(const ReferenceCase& reference) {
     QStringList texts;
     const std::size_t results = boxCounts(reference.calculation).results;
+    const std::size_t last = lastGiven(reference.expected);
     for (std::size_t box = 0; box < kMostResults; ++box) {
-        if (box >= results && reference.expected[box].empty()) continue;
+        if ((box >= results || box > last) && reference.expected[box].empty()) continue;
         texts << resultName(reference, box) + u'：' + fromView(reference.expected[box]);
     }
     return texts;
@@ -82,7 +92,10 @@ QStringList expectedTexts(const ReferenceCase& reference) {
 
 QStringList obtainedTexts(const CaseOutcome& outcome) {
     QStringList texts;
+    const std::size_t expected = lastGiven(outcome.reference->expected);
     for (qsizetype box = 0; box < outcome.obtained.size(); ++box) {
+        // Past the last text the case gives, a blank box says nothing more.
+        if (std::size_t(box) > expected && outcome.obtained[box].isEmpty()) continue;
         texts << resultName(*outcome.reference, std::size_t(box)) + u'：' + outcome.obtained[box];
     }
     return texts;

@@ -20,6 +20,7 @@
 #include "app/page_tabs.h"
 #include "calculation_test.h"
 #include "controls/about_box.h"
+#include "controls/box_table.h"
 #include "controls/group_box.h"
 #include "controls/hyperlink.h"
 #include "controls/look.h"
@@ -39,7 +40,7 @@ namespace tessaril {
 namespace {
 
 // Table 0 is the window's own; tables 1 to 6 are pages 0 to 5.
-constexpr int kTableCount = 7;
+constexpr int kTableCount = 8;
 constexpr int kPageCount = kTableCount - 1;
 
 std::span<const ControlRow> table(int index) {
@@ -69,12 +70,13 @@ RowLook lookOf(const ControlRow& row) {
         RowLook operator()(const LabelRow& r) const { return {r.text, r.font}; }
         RowLook operator()(const TransparentLabelRow& r) const { return {r.text, r.look.font}; }
         RowLook operator()(const ButtonRow& r) const { return {r.caption, r.font}; }
-        RowLook operator()(const InputBoxRow&) const { return {}; }
-        RowLook operator()(const ResultBoxRow&) const { return {}; }
+        RowLook operator()(const InputBoxRow& r) const { return {"", r.font}; }
+        RowLook operator()(const ResultBoxRow& r) const { return {"", r.font}; }
         RowLook operator()(const AboutBoxRow& r) const { return {r.text, {}}; }
         RowLook operator()(const PictureBoxRow&) const { return {}; }
         RowLook operator()(const HyperlinkRow& r) const { return {r.text, {}}; }
         RowLook operator()(const ZoneChartRow&) const { return {}; }
+        RowLook operator()(const BoxTableRow&) const { return {}; }
     };
     return std::visit(Visitor{}, row);
 }
@@ -177,10 +179,6 @@ private slots:
         if (!std::holds_alternative<PictureBoxRow>(row)) {
             QCOMPARE(shownText(control), displayText(look.text));
         }
-        if (std::holds_alternative<InputBoxRow>(row) || std::holds_alternative<ResultBoxRow>(row)) {
-            QCOMPARE(control.font().pixelSize(), 20);
-            QVERIFY(control.font().bold());
-        }
         if (look.font) {
             const QFont expected = fontFor(*look.font);
             QCOMPARE(control.font().pixelSize(), expected.pixelSize());
@@ -209,7 +207,7 @@ private slots:
         QCOMPARE(window_->minimumSize(), window_->maximumSize());
     }
 
-    void tabControlHoldsTheSixPages() {
+    void tabControlHoldsThePages() {
         QWidget& tabs = control("选择夹1");
         QCOMPARE(tabs.geometry(), QRect(0, 8, 592, 376));
         // Each page covers the whole tab control, so table places apply unchanged.
@@ -218,8 +216,8 @@ private slots:
         }
         QTabBar& bar = window_->tabs().tabBar();
         QCOMPARE(bar.focusPolicy(), Qt::NoFocus);
-        const QStringList texts{"测量重复性", "示值误差",     "零点/量程飘移",
-                                "平均值计算", "常用函数计算", "符合性判定"};
+        const QStringList texts{"测量重复性",   "示值误差",   "零点/量程飘移", "平均值计算",
+                                "常用函数计算", "符合性判定", "不确定度评定"};
         QCOMPARE(bar.count(), texts.size());
         for (int i = 0; i < bar.count(); ++i) QCOMPARE(bar.tabText(i), texts[i]);
         QCOMPARE(bar.currentIndex(), 0);

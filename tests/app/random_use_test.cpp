@@ -26,6 +26,7 @@
 #include "core/numbers.h"
 #include "core/sheet_cells.h"
 #include "pages/bottom_panel.h"
+#include "pages/budget_page.h"
 #include "pages/common_functions_page.h"
 #include "pages/conformity_page.h"
 #include "pages/page_tables.h"
@@ -130,6 +131,13 @@ bool producedByTheJudgement(const QString& text) {
                                        "1.#INF", "-1.#INF", "-1.#IND"};
     return kVerdicts.contains(text) || text.startsWith(QStringLiteral("无法判定：")) ||
            readsAsNumberInFull(text.toStdString());
+}
+
+// The budget's figures: numbers of significant digits, ∞, the statement.
+// Its largest component is named by whatever text its row holds.
+bool producedByTheBudget(const QString& text) {
+    return text.isEmpty() || text == QStringLiteral("∞") ||
+           text.startsWith(QStringLiteral("y = ")) || readsAsNumberInFull(text.toStdString());
 }
 
 }  // namespace
@@ -298,6 +306,7 @@ private slots:
         for (const PageTable* page : calculationPages()) {
             const bool generalForm = page == &common_functions_page::page();
             const bool judgement = page == &conformity_page::page();
+            const bool budget = page == &budget_page::page();
             for (const ControlRow& row : page->rows) {
                 if (!std::holds_alternative<InputBoxRow>(row) &&
                     !std::holds_alternative<ResultBoxRow>(row)) {
@@ -305,9 +314,14 @@ private slots:
                 }
                 const auto& box =
                     *window_->findChild<QLineEdit*>(QString::fromUtf8(rowBase(row).name));
+                if (budget &&
+                    rowBase(row).name == budget_page::kFigureBoxes[budget::Largest].name) {
+                    continue;
+                }
                 if (std::holds_alternative<ResultBoxRow>(row)) {
-                    QVERIFY2(judgement ? producedByTheJudgement(box.text())
-                                       : producedByTheNumberRules(box.text(), generalForm),
+                    QVERIFY2(budget      ? producedByTheBudget(box.text())
+                             : judgement ? producedByTheJudgement(box.text())
+                                         : producedByTheNumberRules(box.text(), generalForm),
                              qPrintable(box.objectName() + ": " + box.text().left(80)));
                 }
                 if (std::holds_alternative<InputBoxRow>(row)) {

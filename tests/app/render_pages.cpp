@@ -1,10 +1,11 @@
 // Renders the window as a user first sees it, at a fixed clock reading, so
 // that the pictures can be made again and compared pixel for pixel:
-// page0.png to page5.png (the whole window on each page), bottom_panel.png,
+// page0.png to page6.png (the whole window on each page), bottom_panel.png,
 // window.png (page 0 with six readings worked out, cut to the controls, for
-// the README) and judgement.png (the judgement page with the README's worked
+// the README), judgement.png (the judgement page with the README's worked
 // example judged) with zones-1.0.png, zones-0.5.png and zones-0.16.png (its
-// zone drawing at those MPEVs).
+// zone drawing at those MPEVs), and budget.png (the budget page with the
+// worked budget of docs/uncertainty-budget.md evaluated).
 //
 //   tessaril_render_pages [DIR]       writes the pictures into DIR (default .)
 //   tessaril_render_pages --compare DIR [SHOWN]
@@ -98,6 +99,23 @@ std::map<QString, QImage> render() {
         QApplication::processEvents();
         pictures[QStringLiteral("zones-%1.png").arg(mpev)] = chart.grab().toImage();
     }
+
+    // docs/uncertainty-budget.md's worked budget: y, then three rows of cells.
+    const QStringList budget{"10.03",  "重复性", "A",    "0.12", "10", "", "",
+                             "标准器", "B",      "0.10", "2",    "",   "", "分辨力",
+                             "B",      "0.05",   "均匀", "",     ""};
+    const auto budgetInputs = tessaril::calculatorFor(tessaril::Calculation::Budget).inputs;
+    window.tabs().setCurrentPage(int(tessaril::calculatorPage(tessaril::Calculation::Budget)));
+    for (std::size_t i = 0; i < budgetInputs.size(); ++i) {
+        window.findChild<QLineEdit*>(QString::fromUtf8(budgetInputs[i].name))
+            ->setText(budget.value(qsizetype(i)));
+    }
+    window
+        .findChild<QAbstractButton*>(
+            QString::fromUtf8(tessaril::calculatorFor(tessaril::Calculation::Budget).button->name))
+        ->click();
+    QApplication::processEvents();
+    pictures["budget.png"] = window.grab().toImage();
     return pictures;
 }
 

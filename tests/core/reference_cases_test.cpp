@@ -55,6 +55,7 @@ TEST(CaseCheck, NamesACalculationWithoutCases) {
         {"L", Calculation::NaturalLog, {}, {}, ""},
         {"X", Calculation::NaturalAntilog, {}, {}, ""},
         {"J", Calculation::Conformity, {}, {}, ""},
+        {"B", Calculation::Budget, {}, {}, ""},
     };
     EXPECT_EQ(calculationsWithoutCases(kAllButLogBase),
               std::vector<Calculation>{Calculation::LogBase});

@@ -20,28 +20,54 @@ struct SplitCase {
     const char* name;
     std::string_view text;
     Cells cells;
+    std::vector<std::size_t> rowSizes;  // the cells of each row, in order
 };
 
 const SplitCase kSplits[] = {
-    {"single value", "10.0", {"10.0"}},
-    {"single cell with its line end", "10.0\n", {"10.0"}},
-    {"empty text", "", {""}},
-    {"column, LF", "10.0\n10.1\n9.9\n", {"10.0", "10.1", "9.9"}},
-    {"column, CRLF", "10.0\r\n10.1\r\n9.9\r\n", {"10.0", "10.1", "9.9"}},
-    {"column, CR", "10.0\r10.1\r", {"10.0", "10.1"}},
-    {"column without a final line end", "10.0\n10.1", {"10.0", "10.1"}},
-    {"row", "10.0\t10.1\t9.9\n", {"10.0", "10.1", "9.9"}},
-    {"block, row by row", "1\t2\t3\r\n4\t5\t6\r\n", {"1", "2", "3", "4", "5", "6"}},
-    {"empty cells kept", "1\t\t3\n\n5\t\n", {"1", "", "3", "", "5", ""}},
-    {"blank last cell of a column", "10.0\n\n", {"10.0", ""}},
-    {"only one final line end dropped", "7\n\n\n", {"7", "", ""}},
-    {"spaces stay in the cells", " 1 \t 2\n", {" 1 ", " 2"}},
+    {"single value", "10.0", {"10.0"}, {1}},
+    {"single cell with its line end", "10.0\n", {"10.0"}, {1}},
+    {"empty text", "", {""}, {1}},
+    {"column, LF", "10.0\n10.1\n9.9\n", {"10.0", "10.1", "9.9"}, {1, 1, 1}},
+    {"column, CRLF", "10.0\r\n10.1\r\n9.9\r\n", {"10.0", "10.1", "9.9"}, {1, 1, 1}},
+    {"column, CR", "10.0\r10.1\r", {"10.0", "10.1"}, {1, 1}},
+    {"column without a final line end", "10.0\n10.1", {"10.0", "10.1"}, {1, 1}},
+    {"row", "10.0\t10.1\t9.9\n", {"10.0", "10.1", "9.9"}, {3}},
+    {"block, row by row", "1\t2\t3\r\n4\t5\t6\r\n", {"1", "2", "3", "4", "5", "6"}, {3, 3}},
+    {"empty cells kept", "1\t\t3\n\n5\t\n", {"1", "", "3", "", "5", ""}, {3, 1, 2}},
+    {"blank last cell of a column", "10.0\n\n", {"10.0", ""}, {1, 1}},
+    {"only one final line end dropped", "7\n\n\n", {"7", "", ""}, {1, 1, 1}},
+    {"spaces stay in the cells", " 1 \t 2\n", {" 1 ", " 2"}, {2}},
 };
 
 TEST(SheetCells, SplitsRowByRow) {
     for (const SplitCase& split : kSplits) {
         EXPECT_EQ(splitSheetCells(split.text), split.cells) << split.name;
+        // The same cells, each row keeping its own.
+        Cells joined;
+        std::vector<std::size_t> sizes;
+        for (const auto& row : splitSheetRows(split.text)) {
+            joined.insert(joined.end(), row.begin(), row.end());
+            sizes.push_back(row.size());
+        }
+        EXPECT_EQ(joined, split.cells) << split.name;
+        EXPECT_EQ(sizes, split.rowSizes) << split.name;
     }
+}
+
+// Rows of cells, as a budget is copied: each row's text as one row's, and
+// one HTML table with a <tr> per row.
+TEST(SheetCells, TableIsItsRowsOneAfterTheOther) {
+    const std::vector<std::vector<std::string>> rows{{"分量", "值"}, {"标准器", "0.10"}, {"U95"}};
+    EXPECT_EQ(sheetTableText(rows, "\r\n"), "分量\t值\r\n标准器\t0.10\r\nU95\r\n");
+    const std::string html = sheetTableHtml(rows);
+    EXPECT_EQ(html.find("<table><tr>"), html.find("<table>"));
+    std::size_t count = 0;
+    for (std::size_t at = html.find("<tr>"); at != std::string::npos;
+         at = html.find("<tr>", at + 1)) {
+        ++count;
+    }
+    EXPECT_EQ(count, rows.size());
+    EXPECT_NE(html.find("sdval=\"0.10\" sdnum=\"1033;0;0.00\""), std::string::npos);
 }
 
 TEST(SheetCells, TrimsSpacesOfEveryKindAroundTheCell) {

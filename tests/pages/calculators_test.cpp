@@ -17,9 +17,7 @@ namespace tessaril {
 namespace {
 
 bool pageHolds(const PageTable& page, const RowBase& wanted) {
-    return std::ranges::any_of(page.rows, [&wanted](const ControlRow& row) {
-        return std::string_view(rowBase(row).name) == wanted.name;
-    });
+    return tessaril::pageHolds(page, wanted.name);
 }
 
 }  // namespace
@@ -47,6 +45,7 @@ private slots:
             "常用函数计算 · 求反自然对数",
             "常用函数计算 · 求通用对数",
             "符合性判定",
+            "不确定度评定",
         };
         static_assert(std::size(kNames) == kCalculationCount);
         for (const Calculation calculation : kCalculations) {

@@ -16,13 +16,14 @@
 #include "controls/number_boxes.h"
 #include "page_driver.h"
 #include "pages/bottom_panel.h"
+#include "pages/budget_page.h"
 #include "pages/conformity_page.h"
 
 namespace tessaril {
 
 namespace {
 
-// Every table: the six pages, then the controls outside them.
+// Every table: the pages, then the controls outside them.
 std::vector<std::span<const ControlRow>> allTables() {
     std::vector<std::span<const ControlRow>> tables;
     for (const PageTable* page : calculationPages()) tables.push_back(page->rows);
@@ -35,6 +36,16 @@ QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 template <typename Row>
 const Row* rowAs(const ControlRow& row) {
     return std::get_if<Row>(&row);
+}
+
+// The boxes of a box table, which it makes itself: rows of their own, not of the page's table.
+std::vector<const RowBase*> boxesOf(const ControlRow& row) {
+    std::vector<const RowBase*> boxes;
+    if (const auto* table = rowAs<BoxTableRow>(row)) {
+        for (const InputBoxRow& box : table->inputs) boxes.push_back(&box);
+        for (const ResultBoxRow& box : table->results) boxes.push_back(&box);
+    }
+    return boxes;
 }
 
 }  // namespace
@@ -52,9 +63,12 @@ private slots:
         QSet<QString> names;
         for (const auto& table : allTables()) {
             for (const ControlRow& row : table) {
-                const char* name = rowBase(row).name;
-                QVERIFY2(!names.contains(text(name)), name);
-                names.insert(text(name));
+                std::vector<const RowBase*> named = boxesOf(row);
+                named.push_back(&rowBase(row));
+                for (const RowBase* base : named) {
+                    QVERIFY2(!names.contains(text(base->name)), base->name);
+                    names.insert(text(base->name));
+                }
             }
         }
     }
@@ -88,6 +102,10 @@ private slots:
             for (const ControlRow& row : rows) {
                 named.insert(text(rowBase(row).name));
                 if (takesFocus(row)) focusable.insert(text(rowBase(row).name));
+                for (const RowBase* box : boxesOf(row)) {
+                    named.insert(text(box->name));
+                    focusable.insert(text(box->name));
+                }
             }
         }
         QSet<QString> ordered;
@@ -99,8 +117,8 @@ private slots:
         QCOMPARE(ordered, focusable);
     }
 
-    // Only the 计算 buttons and the judgement's 判定 have a handler on the
-    // pages, each a different one.
+    // Only the 计算 buttons, the judgement's 判定 and the budget's two have a
+    // handler on the pages, each a different one.
     void everyButtonHasItsOwnHandler() {
         std::set<ClickHandler> handlers;
         for (const PageTable* page : calculationPages()) {
@@ -110,12 +128,13 @@ private slots:
                 QVERIFY2(button->onClick != nullptr, button->name);
                 QVERIFY2(text(button->caption) == QStringLiteral("计算") ||
                              (page == &conformity_page::page() &&
-                              text(button->caption) == QStringLiteral("判定")),
+                              text(button->caption) == QStringLiteral("判定")) ||
+                             page == &budget_page::page(),
                          button->name);
                 QVERIFY2(handlers.insert(button->onClick).second, button->name);
             }
         }
-        QCOMPARE(handlers.size(), std::size_t{10});
+        QCOMPARE(handlers.size(), std::size_t{12});
     }
 
     void boxesAreNamedForScreenReaders() {
@@ -131,11 +150,23 @@ private slots:
                     QVERIFY2(*box->accessibleName != '\0', box->name);
                     ++resultBoxes;
                 }
+                if (const auto* table = rowAs<BoxTableRow>(row)) {
+                    for (const InputBoxRow& box : table->inputs) {
+                        QVERIFY2(*box.accessibleName != '\0', box.name);
+                        ++inputBoxes;
+                    }
+                    for (const ResultBoxRow& box : table->results) {
+                        QVERIFY2(*box.accessibleName != '\0', box.name);
+                        ++resultBoxes;
+                    }
+                }
             }
         }
-        // The five calculation pages' 33 and 13, and the judgement's 7 and 13.
-        QCOMPARE(inputBoxes, 40);
-        QCOMPARE(resultBoxes, 26);
+        // The five calculation pages' 33 and 13, the judgement's 7 and 13,
+        // and the budget's y and 20 rows of 6 inputs, its 7 figures and 20
+        // rows of 3 computed cells.
+        QCOMPARE(inputBoxes, 40 + 1 + 120);
+        QCOMPARE(resultBoxes, 26 + 7 + 60);
     }
 
     void pagesAreBuiltAsListed_data() {
@@ -147,6 +178,7 @@ private slots:
         QTest::newRow("page 3") << 3 << "平均值计算";
         QTest::newRow("page 4") << 4 << "常用函数计算";
         QTest::newRow("page 5") << 5 << "符合性判定";
+        QTest::newRow("page 6") << 6 << "不确定度评定";
     }
     void pagesAreBuiltAsListed() {
         QFETCH(int, index);

@@ -23,6 +23,7 @@ constexpr CalculationInfo kNamedCalculations[] = {
     {Calculation::NaturalAntilog, "natural-antilog"},
     {Calculation::LogBase, "log-base"},
     {Calculation::Conformity, "conformity"},
+    {Calculation::Budget, "budget"},
 };
 static_assert(std::size(kNamedCalculations) == kCalculationCount);
 
@@ -158,10 +159,53 @@ Inputs conformityCase(Typist& typist) {
     return texts;
 }
 
+// A budget of a few rows scattered over the table: Type A from s and n,
+// Type B from a half-width with a divisor or a distribution, now and then a
+// sensitivity coefficient, degrees of freedom, a result y, or a bad cell.
+Inputs budgetCase(Typist& typist) {
+    constexpr std::size_t kRows = 20;
+    constexpr std::size_t kColumns = 6;
+    Inputs texts(1 + kRows * kColumns);
+    constexpr std::string_view kDivisors[] = {"2",    "1.96", "3",      "1",
+                                              "均匀", "三角", "反正弦", "2.58"};
+    const auto small = [&typist] {
+        const auto units = static_cast<std::int64_t>(1 + typist.below(3000));
+        const auto decimals = static_cast<int>(typist.below(5));
+        return Typist::fixedText(units, decimals);
+    };
+    const auto rows = 1 + typist.below(8);
+    for (std::uint64_t i = 0; i < rows; ++i) {
+        const std::size_t first = 1 + typist.below(kRows) * kColumns;
+        const bool typeA = typist.oneIn(3);
+        texts[first + 1] = std::string(1, typist.oneIn(50) ? 'C' : typeA ? 'A' : 'B');
+        texts[first + 2] = typist.oneIn(40) ? typist.extreme() : small();
+        if (typeA) {
+            texts[first + 3] = std::to_string(typist.oneIn(30) ? 1 : 2 + typist.below(30));
+        } else {
+            texts[first + 3] = typist.oneIn(40)
+                                   ? std::string("2,0")
+                                   : std::string(kDivisors[typist.below(std::size(kDivisors))]);
+            if (typist.oneIn(2)) {
+                texts[first + 5] =
+                    Typist::fixedText(static_cast<std::int64_t>(5 + typist.below(500)),
+                                      static_cast<int>(typist.below(2)));
+            }
+        }
+        if (typist.oneIn(3)) {
+            const auto units = static_cast<std::int64_t>(typist.below(2000)) - 1000;
+            texts[first + 4] = typist.oneIn(20) ? typist.number(true) : Typist::fixedText(units, 2);
+        }
+    }
+    if (typist.oneIn(2)) texts[0] = typist.number(true);
+    return texts;
+}
+
 Inputs generatedCase(Calculation calculation, Typist& typist) {
     switch (calculation) {
         case Calculation::Conformity:
             return conformityCase(typist);
+        case Calculation::Budget:
+            return budgetCase(typist);
         case Calculation::Repeatability:
             return typist.readings(6, true);
         case Calculation::SumAndMean:
