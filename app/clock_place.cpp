@@ -28,12 +28,15 @@ int widestClockText(const QFontMetrics& metrics) {
     return widest;
 }
 
-QRect clockPlace(QSize text, const ClockSpace& space) {
+ClockPlace clockPlace(QSize text, const ClockSpace& space) {
     const int onRow = space.tabControl.right() + 1 - kGap - text.width();
-    if (onRow >= space.tabsRight + kGap) return {onRow, kRowTop, text.width(), kRowHeight};
+    if (onRow >= space.tabsRight + kGap) {
+        return {{onRow, kRowTop, text.width(), kRowHeight}, false};
+    }
     const int height = std::min(text.height(), space.panelTop - space.panel.top() - 1);
-    return {space.panel.right() + 1 - kGap - text.width(), space.panel.top() + 1, text.width(),
-            height};
+    return {{space.panel.right() + 1 - kGap - text.width(), space.panel.top() + 1, text.width(),
+             height},
+            true};
 }
 
 }  // namespace tessaril

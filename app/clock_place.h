@@ -19,9 +19,17 @@ struct ClockSpace {
     int panelTop;      // the top of the panel's first row of controls
 };
 
+struct ClockPlace {
+    QRect rect;
+    // On the panel's frame line, as a group box's title sits: the label then
+    // fills its background so that the line stops at the text.
+    bool onPanelEdge;
+    bool operator==(const ClockPlace&) const = default;
+};
+
 // At the right end of the tab row while the tabs leave it room; otherwise
-// just inside the top edge of the bottom panel, at its right end, above the
-// panel's controls.
-QRect clockPlace(QSize text, const ClockSpace& space);
+// on the top edge of the bottom panel, at its right end, above the panel's
+// controls.
+ClockPlace clockPlace(QSize text, const ClockSpace& space);
 
 }  // namespace tessaril

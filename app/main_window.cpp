@@ -93,7 +93,9 @@ void MainWindow::placeClock() {
     const QFontMetrics metrics(clock.font());
     const ClockSpace space{tabs_->geometry(), tabs_->x() + tabs_->tabsArea().right() + 1,
                            panel->geometry(), panel->y() + panelTop};
-    clock.setGeometry(clockPlace({widestClockText(metrics), metrics.height()}, space));
+    const ClockPlace place = clockPlace({widestClockText(metrics), metrics.height()}, space);
+    clock.setGeometry(place.rect);
+    clock.setAutoFillBackground(place.onPanelEdge);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -119,16 +119,20 @@ private slots:
     void placeFollowsTheRoomTheTabsLeave_data() {
         QTest::addColumn<int>("tabsRight");
         QTest::addColumn<QRect>("want");
+        QTest::addColumn<bool>("onPanelEdge");
         // A 156 px text in a 592 px tab control and a panel at y 376.
-        QTest::newRow("room to spare") << 300 << QRect(432, 0, 156, 32);
-        QTest::newRow("the last pixel of room") << 428 << QRect(432, 0, 156, 32);
-        QTest::newRow("one pixel short") << 429 << QRect(432, 377, 156, 12);
+        QTest::newRow("room to spare") << 300 << QRect(432, 0, 156, 32) << false;
+        QTest::newRow("the last pixel of room") << 428 << QRect(432, 0, 156, 32) << false;
+        QTest::newRow("one pixel short") << 429 << QRect(432, 377, 156, 12) << true;
     }
     void placeFollowsTheRoomTheTabsLeave() {
         QFETCH(int, tabsRight);
         QFETCH(QRect, want);
+        QFETCH(bool, onPanelEdge);
         const ClockSpace space{QRect(0, 8, 592, 376), tabsRight, QRect(0, 376, 592, 104), 392};
-        QCOMPARE(clockPlace(QSize(156, 12), space), want);
+        const ClockPlace place = clockPlace(QSize(156, 12), space);
+        QCOMPARE(place.rect, want);
+        QCOMPARE(place.onPanelEdge, onPanelEdge);
     }
 };
 
