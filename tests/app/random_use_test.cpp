@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "app/main_window.h"
@@ -314,8 +315,10 @@ private slots:
                 }
                 const auto& box =
                     *window_->findChild<QLineEdit*>(QString::fromUtf8(rowBase(row).name));
-                if (budget &&
-                    rowBase(row).name == budget_page::kFigureBoxes[budget::Largest].name) {
+                // The largest component is named by its row's own text. Names
+                // are compared as texts: each file has its own copy of a literal.
+                if (budget && std::string_view(rowBase(row).name) ==
+                                  budget_page::kFigureBoxes[budget::Largest].name) {
                     continue;
                 }
                 if (std::holds_alternative<ResultBoxRow>(row)) {
