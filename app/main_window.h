@@ -1,5 +1,5 @@
-// The program's one window: six pages, the five calculation pages and the
-// judgement, above the bottom panel.
+// The program's one window: seven pages, the five calculation pages, the
+// judgement and the uncertainty budget, above the bottom panel.
 //
 // How a click on "计算" travels, from the bottom of the folders up:
 //   pages/    each page's table has a ButtonRow naming its handler, for
