@@ -60,12 +60,7 @@ class BudgetPageTest : public tessaril::testing::CalculationTest {
             ->text();
     }
 
-    void paste(const RowBase& into, const QString& text) {
-        QApplication::clipboard()->setText(text);
-        QLineEdit& box = driver_->box(into);
-        box.setFocus();
-        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-    }
+    void paste(const RowBase& into, const QString& text) { driver_->paste(into, text); }
 
     // The text of the warning shown, which is closed; empty when none shows.
     QString takeWarning() {

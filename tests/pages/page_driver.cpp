@@ -1,6 +1,8 @@
 #include "page_driver.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -67,6 +69,13 @@ QStringList PageDriver::texts(const BoxList& boxes) const {
 
 void PageDriver::press(const RowBase& buttonRow) const {
     QTest::mouseClick(&button(buttonRow), Qt::LeftButton);
+}
+
+void PageDriver::paste(const RowBase& into, const QString& text) const {
+    QApplication::clipboard()->setText(text);
+    QLineEdit& pasted = box(into);
+    pasted.setFocus();
+    QTest::keyClick(&pasted, Qt::Key_V, Qt::ControlModifier);
 }
 
 void PageDriver::checkTexts(const BoxList& boxes, const QStringList& expected) const {

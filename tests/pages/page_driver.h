@@ -54,6 +54,8 @@ public:
     void clear(const BoxList& boxes) const;
     QStringList texts(const BoxList& boxes) const;
     void press(const RowBase& button) const;
+    // Ctrl+V into the box, as the user pastes, with text on the clipboard.
+    void paste(const RowBase& into, const QString& text) const;
 
     // Checks each box's text, naming the box that differs:
     // "编辑框2 (S r): got 1.41, want 1.42". Reports through QtTest.

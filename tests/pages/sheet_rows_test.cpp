@@ -101,13 +101,7 @@ class SheetRowsTest : public tessaril::testing::CalculationTest {
 
     std::unique_ptr<PageDriver> driver_;
 
-    // Ctrl+V into the box, as the user pastes.
-    void paste(const RowBase& into, const QString& text) {
-        QApplication::clipboard()->setText(text);
-        QLineEdit& box = driver_->box(into);
-        box.setFocus();
-        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-    }
+    void paste(const RowBase& into, const QString& text) { driver_->paste(into, text); }
 
     // The text of the warning shown, which is closed; empty when none shows.
     QString takeWarning() {
