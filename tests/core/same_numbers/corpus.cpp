@@ -186,9 +186,11 @@ Inputs budgetCase(Typist& typist) {
                                    ? std::string("2,0")
                                    : std::string(kDivisors[typist.below(std::size(kDivisors))]);
             if (typist.oneIn(2)) {
-                texts[first + 5] =
-                    Typist::fixedText(static_cast<std::int64_t>(5 + typist.below(500)),
-                                      static_cast<int>(typist.below(2)));
+                // One draw a statement: the order of a call's arguments is
+                // the compiler's, and differed between x86-64 and arm64.
+                const auto decimals = static_cast<int>(typist.below(2));
+                const auto units = static_cast<std::int64_t>(5 + typist.below(500));
+                texts[first + 5] = Typist::fixedText(units, decimals);
             }
         }
         if (typist.oneIn(3)) {
