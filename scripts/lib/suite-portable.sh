@@ -71,7 +71,8 @@ suite_portable() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac -noreset \
     3>"$work/display" >"$pictures/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 50); do grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null && break; sleep 0.2; done
+  timeout 10 bash -c "until grep -qx '[0-9][0-9]*' '$work/display'; do sleep 0.2; done" 2>/dev/null ||
+    { cat "$pictures/xvfb.log" >&2; fail "Xvfb gave no display within 10 s"; }
   display=":$(cat "$work/display")"
   export DISPLAY="$display"
 
@@ -162,20 +163,23 @@ check_window() {
   grep -qx 'WM_NAME(STRING) = "Tessaril"' <<<"$names" &&
     grep -qx '_NET_WM_NAME(UTF8_STRING) = "Tessaril"' <<<"$names" ||
     fail "$picture: the window's names are: $names"
-  sleep 3
-  xdotool windowfocus "$window"
-  sleep 0.5
+  # Typed keys go to the window once it has the input focus.
+  timeout 60 xdotool windowfocus --sync "$window" || fail "$picture: the window never took the focus"
   for reading in 10.0 10.1 9.9 10.0 10.2 9.8; do
     xdotool type --delay 20 "$reading"
     xdotool key Tab
   done
   # Past the two result boxes to "计算", pressed with the space bar.
-  xdotool key Tab Tab space
-  sleep 1
+  # The page copied after the press shows the press done: its row holds
+  # the results once the program has handled every key before it.
+  xdotool key Tab Tab space ctrl+shift+c
+  local deadline=$((SECONDS + 60))
+  row=""
+  until [[ "$row" == *"1.41"* ]] || [ "$SECONDS" -ge "$deadline" ]; do
+    sleep 0.2
+    row="$(xclip -o -selection clipboard 2>/dev/null || true)"
+  done
   xwd -root -silent | convert-im6.q16 xwd:- "$pictures/$picture.png"
-  xdotool key ctrl+shift+c
-  sleep 1
-  row="$(xclip -o -selection clipboard 2>/dev/null || true)"
   # Asked to stop, the program ends by that signal (143), not by a crash.
   kill "$pid" 2>/dev/null || true
   local status=0
