@@ -13,6 +13,8 @@
 #                                    unless it is complete; FINISH, a function,
 #                                    then works on the new folder, given as its
 #                                    argument, before it is marked complete
+#   elf_needed FILE                  the libraries an ELF file names (DT_NEEDED),
+#                                    one a line
 #   install_deps [--core] TARGET [PACKAGE...]
 #                                    installs what the target needs through apt
 #                                    (--core: what its number core's tests need)
@@ -33,6 +35,12 @@ target_names() {
 
 fact() {
   cmake -DTARGET_NAME="$1" -DFACT="$2" -P "$root/scripts/lib/target-facts.cmake"
+}
+
+# readelf's own words, not their translation: in a Chinese locale it writes
+# "共享库" for "Shared library".
+elf_needed() {
+  LC_ALL=C readelf -d -W "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'
 }
 
 check_target() {

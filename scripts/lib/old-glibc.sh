@@ -48,7 +48,7 @@ build_old_glibc() {
 over_2_28() {
   local file newest
   for file in "$1"/*.so*; do
-    newest="$(readelf -V --wide "$file" | grep -o 'Name: GLIBC_[0-9.]*' | cut -d' ' -f2 | sort -uV | tail -n 1)"
+    newest="$(LC_ALL=C readelf -V --wide "$file" | grep -o 'Name: GLIBC_[0-9.]*' | cut -d' ' -f2 | sort -uV | tail -n 1)"
     [ "$(printf '%s\n' "${newest:-GLIBC_2.2.5}" GLIBC_2.28 | sort -V | tail -n 1)" = GLIBC_2.28 ] ||
       echo "${file##*/} ($newest)"
   done
@@ -62,7 +62,7 @@ over_2_28() {
 old_glibc_desk() {
   local program="$1" packages=() key work copy queue=() name file over
   mapfile -t packages < <("$root/scripts/lib/check-elf" --packages | grep -vx libc6)
-  key="$( (printf '%s\n' "${packages[@]}"; readelf -d "$program" | grep NEEDED) | sha256sum | cut -c1-12)"
+  key="$( (printf '%s\n' "${packages[@]}"; elf_needed "$program") | sha256sum | cut -c1-12)"
   desk="$old_glibc.desk-$key"
   [ -f "$desk/.complete" ] && return 0
   "$root/scripts/lib/install-deps" zlib1g-dev dpkg-dev
@@ -76,7 +76,7 @@ old_glibc_desk() {
     chroot "$copy" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${packages[@]}" &&
     chroot "$copy" sh -c 'cd /tmp && apt-get source --download-only -qq libpng1.6'; } >"$work/apt.log" 2>&1 ||
     { leave_test_root "$copy"; tail -20 "$work/apt.log" >&2; return 1; }
-  queue=($(readelf -d "$program" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'))
+  queue=($(elf_needed "$program"))
   while [ ${#queue[@]} -gt 0 ]; do
     name="${queue[0]}"
     queue=("${queue[@]:1}")
@@ -84,7 +84,7 @@ old_glibc_desk() {
     file="$(ls "$copy"/{usr/,}lib/x86_64-linux-gnu/"$name" 2>/dev/null | head -n 1)"
     [ -n "$file" ] || { leave_test_root "$copy"; echo "FAIL: $name is in none of Debian 11's packages" >&2; return 1; }
     cp -L "$file" "$work/libs/$name"
-    queue+=($(readelf -d "$file" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'))
+    queue+=($(elf_needed "$file"))
   done
   over="$(over_2_28 "$work/libs")"
   echo "Debian 11's libraries needing more than glibc 2.28: ${over:-none}" | paste -sd' ' >&2

@@ -92,7 +92,7 @@ INFO
   # as dist/portable/elf-policy gives them, the C library from the floor on.
   local depends conflicts=""
   depends="$(scripts/lib/check-elf --packages \
-      $(LC_ALL=C readelf -d -W "$stage/tessaril" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p') | sed "s/^libc6\$/libc6 (>= $TESSARIL_GLIBC_FLOOR)/" | paste -sd, | sed 's/,/, /g')"
+      $(elf_needed "$stage/tessaril") | sed "s/^libc6\$/libc6 (>= $TESSARIL_GLIBC_FLOOR)/" | paste -sd, | sed 's/,/, /g')"
   $uos_store || conflicts="Conflicts: tessaril
 "
   cat >"$deb/DEBIAN/control" <<CONTROL
