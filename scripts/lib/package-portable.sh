@@ -40,12 +40,9 @@ package_portable() {
   collect_licences "$stage/licences" dist/portable/qt-third-party tessaril gcc
 
   write_source_folder "$work/$source_name" "$target" tessaril
-  sed -e "s|@TESSARIL_VERSION@|$version|g" -e "s|@QT_VERSION@|$qt_version|g" -e "s|@ARCH@|$arch|g" \
-    -e "s|@SOURCE_ARCHIVE@|$source_name.tar.gz|g" -e "s|@TESSARIL_COMMIT@|build $build_name|g" \
-    dist/portable/README.txt.in |
-    awk -v zh="$(desks zh)" -v en="$(desks en)" '$0 == "@DESKS_ZH@" { print zh; next }
-                                                 $0 == "@DESKS_EN@" { print en; next } { print }' \
-    >"$stage/README.txt"
+  fill_template dist/portable/README.txt.in "$stage/README.txt" TESSARIL_VERSION="$version" \
+    QT_VERSION="$qt_version" ARCH="$arch" SOURCE_ARCHIVE="$source_name.tar.gz" \
+    TESSARIL_COMMIT="build $build_name" DESKS_ZH="$(desks zh)" DESKS_EN="$(desks en)"
 
   write_tar_gz "$out/$source_name.tar.gz" "$work" "$source_name"
   write_tar_gz "$out/$name.tar.gz" "$out" "$name"
@@ -60,25 +57,7 @@ package_portable() {
   cp -a "$stage/share/icons" "$opt/entries/"
   sed "s|^Exec=tessaril|Exec=/opt/apps/$package/files/tessaril|" \
     "$stage/share/applications/$TESSARIL_APP_ID.desktop" >"$opt/entries/applications/$TESSARIL_APP_ID.desktop"
-  cat >"$opt/info" <<INFO
-{
-  "appid": "$package",
-  "name": "Tessaril",
-  "version": "$version.0.0",
-  "arch": ["$arch"],
-  "permissions": {
-    "autostart": false,
-    "notification": false,
-    "trayicon": false,
-    "clipboard": true,
-    "account": false,
-    "bluetooth": false,
-    "camera": false,
-    "audio_record": false,
-    "installed_apps": false
-  }
-}
-INFO
+  fill_template dist/portable/uos-info.json.in "$opt/info" PACKAGE="$package" VERSION="$version" ARCH="$arch"
   if ! $uos_store; then
     # Desktops that read only /usr/share: the same entry, icons and metadata
     # there, the man page, and the command.
@@ -95,23 +74,9 @@ INFO
       $(elf_needed "$stage/tessaril") | sed "s/^libc6\$/libc6 (>= $TESSARIL_GLIBC_FLOOR)/" | paste -sd, | sed 's/,/, /g')"
   $uos_store || conflicts="Conflicts: tessaril
 "
-  cat >"$deb/DEBIAN/control" <<CONTROL
-Package: $package
-Version: $version
-Architecture: $arch
-Maintainer: $TESSARIL_MAINTAINER
-Installed-Size: $(du -sk --apparent-size "$deb" | cut -f1)
-Depends: $depends
-${conflicts}Section: math
-Priority: optional
-Homepage: $TESSARIL_HOMEPAGE
-Description: exact calculator for instrument verification (self-contained)
- Tessaril is a small, exact desktop calculator for calibration technicians
- who verify measuring instruments: measurement repeatability, indication
- error, zero and span drift, sums and means, and five common functions.
- .
-$(desks deb)
-CONTROL
+  fill_template dist/portable/control.in "$deb/DEBIAN/control" PACKAGE="$package" VERSION="$version" \
+    ARCH="$arch" MAINTAINER="$TESSARIL_MAINTAINER" INSTALLED_SIZE="$(du -sk --apparent-size "$deb" | cut -f1)" \
+    DEPENDS="$depends" CONFLICTS="$conflicts" HOMEPAGE="$TESSARIL_HOMEPAGE" DESKS="$(desks deb)"
   local variant=""
   $uos_store && variant="-uos-store"
   local deb_file="${package}_${version}_$arch$variant.deb"
