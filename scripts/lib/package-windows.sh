@@ -26,17 +26,17 @@ package_windows() {
   collect_licences "$stage/licences" dist/windows/qt-third-party tessaril.exe mingw-w64
 
   write_source_folder "$work/$source_name" "$target" tessaril.exe
-  fill() {
-    sed -e "s|@TESSARIL_VERSION@|$version|g" -e "s|@QT_VERSION@|$qt_version|g" \
-      -e "s|@SOURCE_ARCHIVE@|$source_name.zip|g" -e "s|@TESSARIL_COMMIT@|build $build_name|g" "$1"
-  }
-  fill dist/windows/README.txt.in | windows_text >"$stage/README.txt"
+  local fills=(TESSARIL_VERSION="$version" QT_VERSION="$qt_version"
+               SOURCE_ARCHIVE="$source_name.zip" TESSARIL_COMMIT="build $build_name")
+  fill_template dist/windows/README.txt.in "$work/program-readme.txt" "${fills[@]}"
+  windows_text <"$work/program-readme.txt" >"$stage/README.txt"
+  fill_template dist/windows/licence-page.txt.in "$work/licence-head.txt" "${fills[@]}"
   local f
   for f in "$stage"/licences/*.txt; do
     windows_text <"$f" >"$f.new"
     mv "$f.new" "$f"
   done
-  { fill dist/windows/licence-page.txt.in; cat "$stage/licences/COPYING.txt"; } |
+  cat "$work/licence-head.txt" "$stage/licences/COPYING.txt" |
     windows_text >"$work/licence-page.txt"
   for f in README.txt qt-configure-options.txt; do
     windows_text <"$work/$source_name/$f" >"$work/$f"
