@@ -25,7 +25,7 @@ build_old_glibc() {
   git -C "$work/src" init -q
   git -C "$work/src" fetch -q --depth 1 "${TESSARIL_GLIBC_GIT:-https://sourceware.org/git/glibc.git}" \
     tag glibc-2.28 && git -C "$work/src" -c advice.detachedHead=false checkout -q glibc-2.28 ||
-    { echo "could not fetch glibc-2.28" >&2; return 1; }
+    { echo "could not fetch glibc-2.28 (TESSARIL_GLIBC_GIT names another git repository holding its tag)" >&2; return 1; }
   # glibc 2.28 is of 2018, before GCC 10 made -fno-common the default and
   # GCC 12's newer warnings: those stay warnings, and -fcommon as it was.
   echo "Building glibc 2.28 (a quarter to half an hour on two cores)..." >&2
