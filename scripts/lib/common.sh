@@ -28,16 +28,19 @@ jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 # Files readable by all, whoever builds.
 umask 022
 
+# Every target's facts, read from this checkout's targets/ once and handed
+# down to the commands this one runs.
+if [ "${TESSARIL_TARGET_FACTS_OF:-}" != "$root" ]; then
+  TESSARIL_TARGET_FACTS="$(cmake -P "$root/scripts/lib/target-facts.cmake")"
+  export TESSARIL_TARGET_FACTS TESSARIL_TARGET_FACTS_OF="$root"
+fi
+
 target_names() {
-  local file
-  for file in "$root"/targets/*.json; do
-    file="${file##*/}"
-    [ "$file" = base.json ] || echo "${file%.json}"
-  done
+  awk -F'\t' '!seen[$1]++ { print $1 }' <<<"$TESSARIL_TARGET_FACTS"
 }
 
 fact() {
-  cmake -DTARGET_NAME="$1" -DFACT="$2" -P "$root/scripts/lib/target-facts.cmake"
+  awk -F'\t' -v target="$1" -v name="$2" '$1 == target && $2 == name { print $3 }' <<<"$TESSARIL_TARGET_FACTS"
 }
 
 # readelf's own words, not their translation: in a Chinese locale it writes
