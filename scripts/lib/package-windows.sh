@@ -17,8 +17,8 @@ package_windows() {
   cmake --preset "$target" >/dev/null
   cmake --build --preset "$target" --target tessaril
   source "build-$target/delivery.env"
-  local version="$TESSARIL_VERSION" name="tessaril-$TESSARIL_VERSION-$target"
-  local stage="$out/$name" source_name="tessaril-$TESSARIL_VERSION-$target-source"
+  local version="$TESSARIL_VERSION" name="$TESSARIL_WINDOWS_FOLDER"
+  local stage="$out/$name" source_name="$TESSARIL_WINDOWS_SOURCE_FOLDER"
   work="$(mktemp -d)"
   # The program, stripped, with the Chinese font the validation record falls
   # back on, as CMake installs them.
@@ -45,7 +45,7 @@ package_windows() {
 
   write_zip "$out/$source_name.zip" "$work" "$source_name"
   write_zip "$out/$name.zip" "$out" "$name"
-  local installer="tessaril-$version-setup-x64.exe"
+  local installer="$TESSARIL_WINDOWS_INSTALLER"
   makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DPUBLISHER="$TESSARIL_PUBLISHER" \
     -DAPP_ID="$TESSARIL_APP_ID" -DHOMEPAGE="$TESSARIL_HOMEPAGE" -DSTAGE="$stage" \
     -DICON="$root/dist/windows/tessaril.ico" -DLICENCE_PAGE="$work/licence-page.txt" \

@@ -7,17 +7,8 @@
 #   suite_windows TARGET
 
 suite_windows() {
-  local target="$1" made=() unpacked
-  prepare_target "$target"
-  cmake --workflow --preset "$target"
-  scripts/package "$target"
-  mapfile -t made < <(sed "s|^|$root/build-$target-package/|" "build-$target-package/outputs")
-  source "build-$target/delivery.env"
-  tests/install/check-windows-licences "${made[0]}" "${made[1]}" "$TESSARIL_LINK_MAP"
-  unpacked="$(mktemp -d)"
-  (cd "$unpacked" && cmake -E tar xf "${made[1]}")
-  tests/install/check-windows-planted-dlls "$unpacked"/*/tessaril.exe
-  rm -rf "$unpacked"
-  tests/install/check-windows-installer "${made[2]}" "$TESSARIL_APP_ID"
-  tests/install/check-windows-installer-wizard "${made[2]}" "$TESSARIL_APP_ID"
+  prepare_target "$1"
+  cmake --workflow --preset "$1"
+  scripts/package "$1"
+  ctest --preset "$1-package"
 }
