@@ -27,11 +27,8 @@ package_portable() {
   "${in_target[@]}" cmake --build --preset "$target" --target tessaril tessaril_dist_files
   scripts/lib/check-elf "build-$target/app/tessaril"
   source "build-$target/delivery.env"
-  local version="$TESSARIL_VERSION"
-  # Debian package names are lower case; UOS names the package, its folder
-  # under /opt/apps and its appid alike.
-  local package="${TESSARIL_APP_ID,,}" name="tessaril-$version-$target"
-  local stage="$out/$name" source_name="tessaril-$version-$target-source"
+  local version="$TESSARIL_VERSION" package="$TESSARIL_PORTABLE_PACKAGE" name="$TESSARIL_PORTABLE_FOLDER"
+  local stage="$out/$name" source_name="$TESSARIL_PORTABLE_SOURCE_FOLDER"
   work="$(mktemp -d)"
 
   # The folder: the program, its font, menu entry, icons, metadata and man
@@ -79,7 +76,7 @@ package_portable() {
     DEPENDS="$depends" CONFLICTS="$conflicts" HOMEPAGE="$TESSARIL_HOMEPAGE" DESKS="$(desks deb)"
   local variant=""
   $uos_store && variant="-uos-store"
-  local deb_file="${package}_${version}_$arch$variant.deb"
+  local deb_file="${TESSARIL_PORTABLE_DEB%.deb}$variant.deb"
   find "$deb" -type d -exec chmod 755 {} +
   dpkg-deb --root-owner-group -Zxz --build "$deb" "$out/$deb_file" >/dev/null
   rm -rf "$work"
