@@ -3,7 +3,8 @@
 # binfmt_on NAME [ROOT] registers qemu's rule NAME (qemu-aarch64: a target's
 # "binfmt" fact, with the F flag, so that it works inside a chroot), this
 # machine's or the build root ROOT's, unless it is registered; binfmt_off
-# removes only what binfmt_on added.
+# removes only what binfmt_on added, and leaves binfmt_misc mounted while
+# another run's rule is there.
 binfmt_added=()
 
 binfmt_on() {
@@ -33,9 +34,12 @@ binfmt_on() {
 binfmt_off() {
   local dir=/proc/sys/fs/binfmt_misc entry
   for entry in "${binfmt_added[@]}"; do
-    [ "$entry" = mount ] || echo -1 >"$dir/$entry"
+    [ "$entry" = mount ] || [ ! -f "$dir/$entry" ] || echo -1 >"$dir/$entry"
   done
-  if [[ " ${binfmt_added[*]} " == *" mount "* ]]; then
+  # The last unmount drops every rule: the mount stays while another run's
+  # rule (one for another processor, registered after the mount) is there.
+  if [[ " ${binfmt_added[*]} " == *" mount "* ]] &&
+    [ -z "$(find "$dir" -mindepth 1 -maxdepth 1 ! -name register ! -name status)" ]; then
     umount "$dir"
   fi
   binfmt_added=()
