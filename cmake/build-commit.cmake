@@ -5,11 +5,13 @@
 # git's reason.
 #
 # With OUTPUT, writes the text into that header for the program (rewritten
-# only when the text changes, so an unchanged commit rebuilds nothing);
-# without, prints it alone on stdout, so that the packages' texts name a
-# build as the program does.
+# only when the text changes, so an unchanged commit rebuilds nothing); with
+# TEMPLATE too, writes OUTPUT from TEMPLATE with @TESSARIL_BUILD@ replaced by
+# it instead; without either, prints it alone on stdout. So the packages'
+# texts name a build as the program does.
 #
 #   cmake -DSOURCE=<source dir> -DOUTPUT=<header> -P build-commit.cmake
+#   cmake -DSOURCE=<source dir> -DTEMPLATE=<text.in> -DOUTPUT=<text> -P build-commit.cmake
 #   cmake -DSOURCE=<source dir> -P build-commit.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -44,7 +46,10 @@ else()
     string(APPEND commit -dirty)
   endif()
 endif()
-if(DEFINED OUTPUT)
+if(DEFINED TEMPLATE)
+  set(TESSARIL_BUILD "${commit}")
+  configure_file(${TEMPLATE} ${OUTPUT} @ONLY)
+elseif(DEFINED OUTPUT)
   file(CONFIGURE OUTPUT ${OUTPUT}
        CONTENT "// Written by cmake/build-commit.cmake at build time.\n#pragma once\n#define TESSARIL_BUILD_COMMIT \"@commit@\"\n"
        @ONLY)

@@ -2,12 +2,12 @@
 # Qt into DEST: Tessaril's own, Qt's, those of the third-party code in Qt that
 # the program links in (listed in dist/qt-third-party and in THIRD_PARTY, the
 # platform's own list), those of the compiler's runtime that is linked
-# statically (RUNTIME: mingw-w64 for Windows, gcc for the self-contained Linux
-# build), and that of the font carried with it.
+# statically (RUNTIME: mingw-w64 for Windows, gcc-N for the self-contained
+# Linux build by GCC N), and that of the font carried with it.
 #
 #   cmake -DQT_SOURCE=<qt6-base source> -DQT_VERSION=<Debian version>
 #         -DTHIRD_PARTY=<platform's qt-third-party> -DPROGRAM=<file name>
-#         -DRUNTIME=mingw-w64|gcc -DDEST=<folder> -P collect-licences.cmake
+#         -DRUNTIME=mingw-w64|gcc-N -DDEST=<folder> -P collect-licences.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(var QT_SOURCE QT_VERSION THIRD_PARTY PROGRAM RUNTIME DEST)
   if(NOT DEFINED ${var})
@@ -83,12 +83,13 @@ if(RUNTIME STREQUAL "mingw-w64")
   set(runtime_packages gcc-mingw-w64-base mingw-w64-common)
   set(runtime_file MinGW-w64-runtime.txt)
   set(runtime_parts "libstdc++ and libgcc under the GCC Runtime Library Exception, winpthreads and the MinGW-w64 start-up code")
-elseif(RUNTIME STREQUAL "gcc")
-  set(runtime_packages gcc-12-base)
+elseif(RUNTIME MATCHES "^gcc-[0-9]+$")
+  # The GCC that built the program: Debian's copyright file of that version.
+  set(runtime_packages ${RUNTIME}-base)
   set(runtime_file GCC-runtime.txt)
   set(runtime_parts "libstdc++ and libgcc under the GCC Runtime Library Exception")
 else()
-  message(FATAL_ERROR "RUNTIME is mingw-w64 or gcc, not '${RUNTIME}'")
+  message(FATAL_ERROR "RUNTIME is mingw-w64 or gcc-N, not '${RUNTIME}'")
 endif()
 set(runtime "")
 foreach(package IN LISTS runtime_packages)

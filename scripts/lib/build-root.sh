@@ -36,10 +36,10 @@ install_build_root_packages() {
 in_build_root() {
   mkdir -p "$build_root$root" "$build_root$cache"
   # The checkout and the cache (sysroot, Qt) are mounted at the same paths.
-  # Of the caller's environment only the jobs' numbers and what the presets
-  # read (TESSARIL_*) go in.
+  # Of the caller's environment only the jobs' numbers, what the presets
+  # read (TESSARIL_*) and the date packages are stamped with go in.
   local passed=() name
-  for name in "${!TESSARIL_@}"; do passed+=("$name=${!name}"); done
+  for name in "${!TESSARIL_@}" ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH}; do passed+=("$name=${!name}"); done
   unshare --mount --propagation private sh -c '
     mount --bind "$2" "$1$2" && mount --bind "$3" "$1$3" && mount -t proc proc "$1/proc" &&
     shift 3 && exec chroot "$@"' sh \

@@ -16,11 +16,16 @@
 # and a README.txt saying so for PROGRAM, and sets build_name to the build's
 # name as the program gives it. Uses qt_prefix as prepare_target left it.
 #
+#   unpack_qt_source
+#
+# sets qt_source_tree to Debian's qt6-base source of the Qt built here,
+# unpacked once into the cache, where the licence texts are read from.
+#
 #   collect_licences FOLDER THIRD_PARTY PROGRAM RUNTIME
 #
 # writes into FOLDER the licence texts of what PROGRAM carries: Qt's and the
 # third-party code of Qt listed in THIRD_PARTY, taken from Qt's source as
-# Debian ships it, and those of RUNTIME (gcc or mingw-w64).
+# Debian ships it, and those of RUNTIME (gcc-N or mingw-w64).
 
 copy_source_tree() {
   local folder="$1" root="$PWD"
@@ -57,13 +62,19 @@ write_source_folder() {
   } >"$folder/README.txt"
 }
 
-collect_licences() {
-  local qt
+unpack_qt_source() {
+  qt_source_tree="$cache/qt6-base-$qt_version-unpacked"
+  [ -f "$qt_source_tree/debian/changelog" ] && return 0
   fetch_qt_source
-  qt="$(mktemp -d)"
-  dpkg-source -q -x "$qt_sources/qt6-base_${qt_version#*:}.dsc" "$qt/src" >/dev/null 2>&1
+  rm -rf "$qt_source_tree.part"
+  dpkg-source -q -x "$qt_sources/qt6-base_${qt_version#*:}.dsc" "$qt_source_tree.part" >/dev/null 2>&1
+  rm -rf "$qt_source_tree"
+  mv "$qt_source_tree.part" "$qt_source_tree"
+}
+
+collect_licences() {
+  unpack_qt_source
   mkdir -p "$1"
-  cmake -DQT_SOURCE="$qt/src" -DQT_VERSION="$qt_version" -DDEST="$1" \
+  cmake -DQT_SOURCE="$qt_source_tree" -DQT_VERSION="$qt_version" -DDEST="$1" \
     -DTHIRD_PARTY="$2" -DPROGRAM="$3" -DRUNTIME="$4" -P dist/collect-licences.cmake
-  rm -rf "$qt"
 }

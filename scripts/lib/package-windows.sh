@@ -4,7 +4,6 @@
 #
 #   package_windows TARGET FOLDER    the source archive, the zip and the
 #                                    installer into FOLDER, their names into outputs
-source "$root/scripts/lib/package-source.sh"
 
 # Texts for Windows users: UTF-8 with a byte-order mark, so that every editor
 # reads the Chinese as such, and CRLF line ends.

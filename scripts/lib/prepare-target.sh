@@ -5,7 +5,9 @@
 # installs what the target needs (--core: what its number core's tests need)
 # and exports what its CMake presets read: TESSARIL_SYSROOT for a target with
 # a sysroot, TESSARIL_QT_PREFIX for one built against a static Qt (not with
-# --core, as the number core needs no Qt), and TESSARIL_QT_HOST_PATH for one
+# --core, as the number core needs no Qt) with TESSARIL_QT_SOURCE, Debian's
+# source of that Qt unpacked (its licence texts travel with the program),
+# and TESSARIL_QT_HOST_PATH for one
 # whose Qt tools are built for its build root. For a target built inside a build
 # root ("buildRoot"), makes it, sets in_target to the command that runs
 # CMake's configure and build there, and exports TESSARIL_EMULATOR, the root's
@@ -14,6 +16,7 @@
 source "$root/scripts/lib/sysroot.sh"
 source "$root/scripts/lib/static-qt.sh"
 source "$root/scripts/lib/build-root.sh"
+source "$root/scripts/lib/package-source.sh"
 
 prepare_target() {
   local core=()
@@ -37,6 +40,8 @@ prepare_target() {
   if [ ${#core[@]} -eq 0 ] && [ -n "$(fact "$1" qtOptions)" ]; then
     static_qt "$1"
     export TESSARIL_QT_PREFIX="$qt_prefix"
+    unpack_qt_source
+    export TESSARIL_QT_SOURCE="$qt_source_tree"
     # A build root's cross build runs the tools of a Qt built for the root.
     if [ ${#in_target[@]} -gt 0 ]; then export TESSARIL_QT_HOST_PATH="$qt_host"; fi
   fi
