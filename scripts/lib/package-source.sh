@@ -63,13 +63,18 @@ write_source_folder() {
 }
 
 unpack_qt_source() {
+  local part
   qt_source_tree="$cache/qt6-base-$qt_version-unpacked"
   [ -f "$qt_source_tree/debian/changelog" ] && return 0
   fetch_qt_source
-  rm -rf "$qt_source_tree.part"
-  dpkg-source -q -x "$qt_sources/qt6-base_${qt_version#*:}.dsc" "$qt_source_tree.part" >/dev/null 2>&1
-  rm -rf "$qt_source_tree"
-  mv "$qt_source_tree.part" "$qt_source_tree"
+  # Each run unpacks into a folder of its own; when two run at once, the
+  # first one moved into place stays.
+  part="$(mktemp -d "$qt_source_tree.XXXXXX")"
+  dpkg-source -q -x "$qt_sources/qt6-base_${qt_version#*:}.dsc" "$part/src" >/dev/null 2>&1
+  [ -f "$qt_source_tree/debian/changelog" ] || rm -rf "$qt_source_tree"
+  mv -T "$part/src" "$qt_source_tree" 2>/dev/null || true
+  rm -rf "$part"
+  [ -f "$qt_source_tree/debian/changelog" ]
 }
 
 collect_licences() {
