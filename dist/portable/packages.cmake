@@ -42,7 +42,8 @@ set(CPACK_TESSARIL_CHECK_ELF ${PROJECT_SOURCE_DIR}/scripts/lib/check-elf)
 set(CPACK_TESSARIL_UOS_INFO ${CMAKE_CURRENT_SOURCE_DIR}/uos-info.json.in)
 set(CPACK_TESSARIL_COPYRIGHT ${PROJECT_SOURCE_DIR}/dist/copyright)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/cpack-generator.cmake)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/lay-out-deb.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/lay-out-deb.cmake
+                            ${PROJECT_SOURCE_DIR}/dist/settle-staged-files.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/repack-archive.cmake)
 
 include(CPack)
