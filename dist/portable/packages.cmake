@@ -4,22 +4,16 @@
 #        what lay-out-deb.cmake adds beside it.
 # The package preset TARGET-uos-store makes only the .deb, as the UOS app
 # store takes it (CPACK_TESSARIL_UOS_STORE).
+include(${PROJECT_SOURCE_DIR}/dist/cpack-self-contained.cmake)
 set(CPACK_GENERATOR TGZ DEB)
 set(CPACK_PACKAGE_NAME ${TESSARIL_PORTABLE_PACKAGE})
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR ${TESSARIL_PUBLISHER})
-set(CPACK_PACKAGE_CONTACT ${TESSARIL_MAINTAINER})
-set(CPACK_PACKAGE_HOMEPAGE_URL ${TESSARIL_HOMEPAGE})
 set(CPACK_PACKAGE_FILE_NAME ${TESSARIL_PORTABLE_FOLDER})
-set(CPACK_PACKAGE_DIRECTORY ${TESSARIL_PACKAGE_DIR})
-set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME ${TESSARIL_PORTABLE_DEB})
 set(CPACK_DEBIAN_PACKAGE_NAME ${TESSARIL_PORTABLE_PACKAGE})
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${fact_architecture})
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TESSARIL_MAINTAINER})
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Debian's own package of the same program installs the same command and
 # menu entry.
@@ -34,8 +28,7 @@ error, zero and span drift, sums and means, and five common functions.
 
 ${desks}")
 
-# What the scripts below read, as CPack passes on only its own variables.
-set(CPACK_TESSARIL_APP_ID ${TESSARIL_APP_ID})
+# What the scripts below read.
 set(CPACK_TESSARIL_UOS_STORE_DEB ${TESSARIL_PORTABLE_UOS_STORE_DEB})
 set(CPACK_TESSARIL_GLIBC_FLOOR ${TESSARIL_GLIBC_FLOOR})
 set(CPACK_TESSARIL_CHECK_ELF ${PROJECT_SOURCE_DIR}/scripts/lib/check-elf)

@@ -1,29 +1,10 @@
-# The folder's README and licence texts, made at build time from Debian's
-# qt6-base source of the Qt linked in (TESSARIL_QT_SOURCE, unpacked by
-# scripts/lib/prepare-target.sh) and installed at the folder's top.
-set(TESSARIL_QT_SOURCE "" CACHE PATH "Debian's qt6-base source of the static Qt, unpacked")
-if(NOT EXISTS ${TESSARIL_QT_SOURCE}/debian/changelog)
-  message(FATAL_ERROR "TESSARIL_QT_SOURCE ('${TESSARIL_QT_SOURCE}') is not an unpacked qt6-base source")
-endif()
-# Debian's version of that Qt, as its changelog's first line gives it.
-file(STRINGS ${TESSARIL_QT_SOURCE}/debian/changelog qt_entry LIMIT_COUNT 1)
-string(REGEX MATCH "^qt6-base \\(([^)]+)\\)" qt_entry "${qt_entry}")
-set(QT_VERSION ${CMAKE_MATCH_1})
+# The folder's README and licence texts, made at build time and installed
+# at the folder's top.
+include(${PROJECT_SOURCE_DIR}/dist/licence-texts.cmake)
 # The GCC that built the program, whose runtime it carries.
 string(REGEX MATCH "^[0-9]+" GCC_MAJOR ${CMAKE_CXX_COMPILER_VERSION})
-
-# The licence texts of what the program carries.
 set(licences ${CMAKE_CURRENT_BINARY_DIR}/licences)
-add_custom_command(
-  OUTPUT ${licences}/COPYING.txt
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${licences}
-  COMMAND ${CMAKE_COMMAND} -DQT_SOURCE=${TESSARIL_QT_SOURCE} -DQT_VERSION=${QT_VERSION}
-          -DTHIRD_PARTY=${CMAKE_CURRENT_SOURCE_DIR}/qt-third-party -DPROGRAM=tessaril
-          -DRUNTIME=gcc-${GCC_MAJOR} -DDEST=${licences} -P ${PROJECT_SOURCE_DIR}/dist/collect-licences.cmake
-  DEPENDS ${PROJECT_SOURCE_DIR}/dist/collect-licences.cmake ${PROJECT_SOURCE_DIR}/dist/qt-licences.cmake
-          ${PROJECT_SOURCE_DIR}/dist/qt-third-party ${CMAKE_CURRENT_SOURCE_DIR}/qt-third-party
-  COMMENT "Collecting the licence texts"
-  VERBATIM)
+tessaril_licence_texts(${licences} ${CMAKE_CURRENT_SOURCE_DIR}/qt-third-party tessaril gcc-${GCC_MAJOR})
 
 # The desks the floor's programs run on, by the section of its desks file:
 # DESKS_ZH and DESKS_EN for the README, desks_deb for the .deb. A section is

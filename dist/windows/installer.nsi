@@ -1,9 +1,10 @@
 ; The Windows installer: Tessaril for every user of the machine under Program
 ; Files, a Start-menu shortcut, and an uninstaller registered in Apps &
-; features; Chinese texts, and silent with /S. scripts/package windows-x64 runs
-;   makensis -INPUTCHARSET UTF8 -DVERSION=... -DPUBLISHER=... -DHOMEPAGE=... -DAPP_ID=...
-;            -DSTAGE=<portable folder> -DICON=<.ico> -DLICENCE_PAGE=<text>
-;            -DOUTFILE=<setup.exe> installer.nsi
+; features; Chinese texts, and silent with /S. CPack's NSIS64 generator
+; (dist/windows/packages.cmake) runs makensis -INPUTCHARSET UTF8 on the
+; script cpack/NSIS.template.in makes, which defines VERSION, PUBLISHER,
+; APP_ID, HOMEPAGE, STAGE (the staged folder), ICON, LICENCE_PAGE and
+; OUTFILE and then includes this one.
 ; An install over an earlier one replaces it in place. A running Tessaril is
 ; asked to be closed first; silent, the installer and the uninstaller end
 ; with exit code 2 instead.
