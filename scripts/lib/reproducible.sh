@@ -1,8 +1,8 @@
 # Sourced by scripts/package after common.sh (which sets the umask), so that
 # the same commit gives the same bytes wherever, whenever and by whomever it
 # is built: every time stamp a build or an archive writes is the commit's
-# (SOURCE_DATE_EPOCH, which Qt's resource compiler, CPack, dpkg-deb and tar
-# follow).
+# (SOURCE_DATE_EPOCH, which Qt's resource compiler, CPack and its scripts in
+# dist/, and tar follow). It reaches a target's build root too.
 #
 #   write_tar_gz ARCHIVE FOLDER NAME     packs FOLDER/NAME as a .tar.gz
 #   write_zip ARCHIVE FOLDER NAME        packs FOLDER/NAME as a .zip
