@@ -15,9 +15,6 @@
 #                                    argument, before it is marked complete
 #   elf_needed FILE                  the libraries an ELF file names (DT_NEEDED),
 #                                    one a line
-#   fill_template TEMPLATE OUTPUT [NAME=VALUE...]
-#                                    writes OUTPUT from TEMPLATE, each @NAME@
-#                                    replaced by its VALUE
 #   install_deps [--core] TARGET [PACKAGE...]
 #                                    installs what the target needs through apt
 #                                    (--core: what its number core's tests need)
@@ -47,13 +44,6 @@ fact() {
 # "共享库" for "Shared library".
 elf_needed() {
   LC_ALL=C readelf -d -W "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'
-}
-
-fill_template() {
-  local template="$1" output="$2" definitions=() pair
-  shift 2
-  for pair in "$@"; do definitions+=("-D$pair"); done
-  cmake -DTEMPLATE="$template" -DOUTPUT="$output" "${definitions[@]}" -P "$root/cmake/fill-template.cmake"
 }
 
 check_target() {

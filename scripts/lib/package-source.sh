@@ -19,13 +19,8 @@
 #   unpack_qt_source
 #
 # sets qt_source_tree to Debian's qt6-base source of the Qt built here,
-# unpacked once into the cache, where the licence texts are read from.
-#
-#   collect_licences FOLDER THIRD_PARTY PROGRAM RUNTIME
-#
-# writes into FOLDER the licence texts of what PROGRAM carries: Qt's and the
-# third-party code of Qt listed in THIRD_PARTY, taken from Qt's source as
-# Debian ships it, and those of RUNTIME (gcc-N or mingw-w64).
+# unpacked once into the cache, where the build reads the licence texts from
+# (dist/licence-texts.cmake).
 
 copy_source_tree() {
   local folder="$1" root="$PWD"
@@ -75,11 +70,4 @@ unpack_qt_source() {
   mv -T "$part/src" "$qt_source_tree" 2>/dev/null || true
   rm -rf "$part"
   [ -f "$qt_source_tree/debian/changelog" ]
-}
-
-collect_licences() {
-  unpack_qt_source
-  mkdir -p "$1"
-  cmake -DQT_SOURCE="$qt_source_tree" -DQT_VERSION="$qt_version" -DDEST="$1" \
-    -DTHIRD_PARTY="$2" -DPROGRAM="$3" -DRUNTIME="$4" -P dist/collect-licences.cmake
 }
