@@ -12,6 +12,11 @@ set(facts
   "TESSARIL_COMPILER=${CMAKE_CXX_COMPILER}"
   "TESSARIL_GLIBC_FLOOR=${TESSARIL_GLIBC_FLOOR}"
   "TESSARIL_LINK_MAP=${link_map}"
+  # What scripts/provision made for this build, for the record of how it was made.
+  "TESSARIL_BUILD_ROOT=${TESSARIL_BUILD_ROOT}"
+  "TESSARIL_SYSROOT=${TESSARIL_SYSROOT}"
+  "TESSARIL_QT_PREFIX=${CMAKE_PREFIX_PATH}"
+  "TESSARIL_QT_HOST_PATH=${QT_HOST_PATH}"
   ${TESSARIL_DELIVERY_FACTS})
 set(text "# Written by CMake (cmake/delivery-facts.cmake); read by scripts/lib/.\n")
 foreach(fact IN LISTS facts)

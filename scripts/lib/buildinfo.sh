@@ -6,8 +6,8 @@
 #   write_buildinfo TARGET FOLDER FILE
 #
 # writes FOLDER/FILE for the outputs listed in FOLDER/outputs, built in
-# build-TARGET (whose delivery.env names the compiler). Uses sysroot,
-# build_root, in_target, qt_prefix and qt_host as prepare_target left them.
+# build-TARGET, whose delivery.env names the compiler and what
+# scripts/provision made for it, by in_target as prepare_target left it.
 
 # Every installed package (of any architecture) that the build's own apt
 # lists need, themselves included, as "PACKAGE:ARCH (= VERSION)" lines.
@@ -47,22 +47,22 @@ write_buildinfo() {
     if [ -n "$(fact "$target" buildRoot.release)" ]; then
       echo "Build-Root: Debian $(fact "$target" buildRoot.release) amd64"
       echo "Build-Root-Packages:"
-      sed 's/^\([^ ]*\) \(.*\)$/ \1 (= \2)/; $!s/$/,/' "$build_root/.packages"
+      sed 's/^\([^ ]*\) \(.*\)$/ \1 (= \2)/; $!s/$/,/' "$TESSARIL_BUILD_ROOT/.packages"
     fi
     if [ -n "$(fact "$target" sysroot.release)" ]; then
       echo "Sysroot: Debian $(fact "$target" sysroot.release) $(fact "$target" architecture), $(fact "$target" sysroot.packages)"
       echo "Sysroot-Packages:"
-      sysroot_packages | sed 's/^/ /; $!s/$/,/'
+      sysroot="$TESSARIL_SYSROOT" sysroot_packages | sed 's/^/ /; $!s/$/,/'
     fi
     if [ -n "$(fact "$target" qtOptions)" ]; then
       echo "Static-Qt: qt6-base $qt_version"
-      echo "Static-Qt-Tree-Sha256: $(cat "$qt_prefix/tree.sha256")"
+      echo "Static-Qt-Tree-Sha256: $(cat "$TESSARIL_QT_PREFIX/tree.sha256")"
       echo "Static-Qt-Configure:"
-      grep -v '^#' "$qt_prefix/qt-configure-command.txt" | sed 's/^/ /'
+      grep -v '^#' "$TESSARIL_QT_PREFIX/qt-configure-command.txt" | sed 's/^/ /'
       if [ -n "$(fact "$target" buildRoot.release)" ]; then
-        echo "Static-Qt-Host-Tools-Tree-Sha256: $(cat "$qt_host/tree.sha256")"
+        echo "Static-Qt-Host-Tools-Tree-Sha256: $(cat "$TESSARIL_QT_HOST_PATH/tree.sha256")"
         echo "Static-Qt-Host-Tools-Configure:"
-        grep -v '^#' "$qt_host/qt-configure-command.txt" | sed 's/^/ /'
+        grep -v '^#' "$TESSARIL_QT_HOST_PATH/qt-configure-command.txt" | sed 's/^/ /'
       fi
     fi
   ) >"$folder/$file"

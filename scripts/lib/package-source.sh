@@ -14,7 +14,8 @@
 # in), qt6-base/ (Debian's source package of the Qt it was built with),
 # qt-configure-options.txt (the command Qt was configured with, as it ran)
 # and a README.txt saying so for PROGRAM, and sets build_name to the build's
-# name as the program gives it. Uses qt_prefix as prepare_target left it.
+# name as the program gives it. Reads the static Qt's folder from the build's
+# delivery.env.
 #
 #   unpack_qt_source
 #
@@ -48,7 +49,7 @@ write_source_folder() {
   {
     echo "# Qt was built by tessaril/scripts/lib/static-qt.sh for the target $target"
     echo "# (tessaril/targets/$target.json) from qt6-base/."
-    cat "$qt_prefix/qt-configure-command.txt"
+    (source "build-$target/delivery.env" && cat "$TESSARIL_QT_PREFIX/qt-configure-command.txt")
   } >"$folder/qt-configure-options.txt"
   {
     echo "The complete corresponding source of $program $TESSARIL_VERSION ($target): see"

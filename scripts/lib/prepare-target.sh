@@ -1,48 +1,86 @@
-# Sourced after common.sh: readies a target's build.
+# Sourced after common.sh: readies a target's build on this machine.
 #
 #   prepare_target [--core] TARGET
 #
-# installs what the target needs (--core: what its number core's tests need)
-# and exports what its CMake presets read: TESSARIL_SYSROOT for a target with
-# a sysroot, TESSARIL_QT_PREFIX for one built against a static Qt (not with
-# --core, as the number core needs no Qt) with TESSARIL_QT_SOURCE, Debian's
-# source of that Qt unpacked (its licence texts travel with the program),
-# and TESSARIL_QT_HOST_PATH for one
-# whose Qt tools are built for its build root. For a target built inside a build
-# root ("buildRoot"), makes it, sets in_target to the command that runs
-# CMake's configure and build there, and exports TESSARIL_EMULATOR, the root's
-# qemu-user by which its tests run here; otherwise in_target is empty and
-# CMake runs here.
+# installs what the target needs through apt (--core: what its number core's
+# tests need) and makes what it builds against: its sysroot, its build root,
+# its static Qt (not with --core, as the number core needs no Qt) with
+# Debian's source of that Qt unpacked (the licence texts travel with the
+# program). Writes what it made into build-provision/PRESET.cmake, the file
+# that the target's CMake presets name as their toolchain file (PRESET is
+# TARGET, or TARGET-core with --core): the paths as CMake cache entries, then
+# the target's own toolchain file. For a target built inside a build root
+# ("buildRoot"), sets in_target to the command that runs CMake's configure and
+# build there; otherwise in_target is empty and CMake runs here.
 source "$root/scripts/lib/sysroot.sh"
 source "$root/scripts/lib/static-qt.sh"
 source "$root/scripts/lib/build-root.sh"
 source "$root/scripts/lib/package-source.sh"
 
 prepare_target() {
-  local core=()
+  local core=() preset
   if [ "$1" = --core ]; then core=(--core); shift; fi
-  install_deps "${core[@]}" "$1"
+  local target="$1"
+  preset="$target${core:+-core}"
+  install_deps "${core[@]}" "$target"
   in_target=()
-  if [ -n "$(fact "$1" buildRoot.release)" ]; then
-    make_build_root "$1"
+  local entries=()
+  if [ -n "$(fact "$target" buildRoot.release)" ]; then
+    make_build_root "$target"
     in_target=(in_build_root)
-    # Its tests run here, under the root's own qemu-user (a static program).
-    export TESSARIL_EMULATOR="$build_root$(fact "$1" buildRoot.emulator)"
     # The Qt catalogues a self-contained program carries are this machine's,
     # of the Qt version built; the build root's own Qt is of another.
     mkdir -p "$build_root/usr/share/qt6/translations"
     cp -a /usr/share/qt6/translations/. "$build_root/usr/share/qt6/translations/"
+    entries+=("TESSARIL_BUILD_ROOT PATH $build_root The Debian system CMake runs in")
   fi
-  if [ -n "$(fact "$1" sysroot.release)" ]; then
-    make_sysroot "$1"
-    export TESSARIL_SYSROOT="$sysroot"
+  if [ -n "$(fact "$target" sysroot.release)" ]; then
+    make_sysroot "$target"
+    entries+=("TESSARIL_SYSROOT PATH $sysroot Debian sysroot")
   fi
-  if [ ${#core[@]} -eq 0 ] && [ -n "$(fact "$1" qtOptions)" ]; then
-    static_qt "$1"
-    export TESSARIL_QT_PREFIX="$qt_prefix"
-    unpack_qt_source
-    export TESSARIL_QT_SOURCE="$qt_source_tree"
-    # A build root's cross build runs the tools of a Qt built for the root.
-    if [ ${#in_target[@]} -gt 0 ]; then export TESSARIL_QT_HOST_PATH="$qt_host"; fi
+  if [ -n "$(fact "$target" buildRoot.emulator)" ]; then
+    # Its tests run here, under the root's own qemu-user (a static program).
+    entries+=("CMAKE_CROSSCOMPILING_EMULATOR STRING $build_root$(fact "$target" buildRoot.emulator);-L;$sysroot The build root's qemu-user")
   fi
+  if [ ${#core[@]} -eq 0 ]; then
+    # The desk's libraries, for a program of another processor run here.
+    if [ "$(fact "$target" foreignArchitecture)" = true ] && [ "$(fact "$target" kind)" = portable ]; then
+      local arch
+      arch="$(fact "$target" architecture)"
+      scripts/lib/install-deps $(scripts/lib/check-elf --packages | sed "s/\$/:$arch/")
+    fi
+    if [ -n "$(fact "$target" qtOptions)" ]; then
+      static_qt "$target"
+      unpack_qt_source
+      entries+=("CMAKE_PREFIX_PATH PATH $qt_prefix The static Qt"
+                "TESSARIL_QT_SOURCE PATH $qt_source_tree Debian's qt6-base source of the static Qt, unpacked")
+      # A build root's cross build runs the tools of a Qt built for the root.
+      if [ ${#in_target[@]} -gt 0 ]; then
+        entries+=("QT_HOST_PATH PATH $qt_host Qt's host tools"
+                  "QT_HOST_PATH_CMAKE_DIR PATH $qt_host/lib/cmake Qt's host tools' CMake files")
+      fi
+    fi
+  fi
+  write_provision_file "$target" "build-provision/$preset.cmake" "${entries[@]}"
+}
+
+# write_provision_file TARGET FILE "NAME TYPE VALUE DOC"...: the entries
+# forced into the cache at every configure, as -D would, then the target's
+# toolchain file if it has one. A value holds no space (build_qt refuses a
+# cache whose path has one).
+write_provision_file() {
+  local target="$1" file="$2" entry name type value doc
+  shift 2
+  mkdir -p "$(dirname "$file")"
+  {
+    echo "# What scripts/provision $target made on this machine, written anew by each run."
+    for entry in "$@"; do
+      read -r name type value doc <<<"$entry"
+      echo "set($name \"$value\" CACHE $type \"$doc\" FORCE)"
+    done
+    if [ -f "cmake/toolchains/$target.cmake" ]; then
+      echo "include(\"$root/cmake/toolchains/$target.cmake\")"
+    fi
+  } >"$file.new"
+  mv "$file.new" "$file"
 }

@@ -13,13 +13,8 @@
 #   suite_portable TARGET
 
 suite_portable() {
-  local target="$1" arch
-  arch="$(fact "$target" architecture)"
+  local target="$1"
   prepare_target "$target"
-  # The desk's libraries, for a program of another processor run here.
-  if [ "$(fact "$target" foreignArchitecture)" = true ]; then
-    scripts/lib/install-deps $(scripts/lib/check-elf --packages | sed "s/\$/:$arch/")
-  fi
   # Configured and built where the target's compiler is, tested here.
   "${in_target[@]}" cmake --preset "$target"
   "${in_target[@]}" cmake --build --preset "$target"
