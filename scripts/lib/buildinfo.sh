@@ -55,7 +55,7 @@ write_buildinfo() {
       sysroot="$TESSARIL_SYSROOT" sysroot_packages | sed 's/^/ /; $!s/$/,/'
     fi
     if [ -n "$(fact "$target" qtOptions)" ]; then
-      echo "Static-Qt: qt6-base $qt_version"
+      echo "Static-Qt: qt6-base $(qt_version)"
       echo "Static-Qt-Tree-Sha256: $(cat "$TESSARIL_QT_PREFIX/tree.sha256")"
       echo "Static-Qt-Configure:"
       grep -v '^#' "$TESSARIL_QT_PREFIX/qt-configure-command.txt" | sed 's/^/ /'

@@ -13,8 +13,9 @@
 # ("buildRoot"), sets in_target to the command that runs CMake's configure and
 # build there; otherwise in_target is empty and CMake runs here.
 source "$root/scripts/lib/sysroot.sh"
-source "$root/scripts/lib/static-qt.sh"
 source "$root/scripts/lib/build-root.sh"
+source "$root/scripts/lib/qt-source.sh"
+source "$root/scripts/lib/static-qt.sh"
 
 prepare_target() {
   local core=() preset
@@ -50,8 +51,9 @@ prepare_target() {
     fi
     if [ -n "$(fact "$target" qtOptions)" ]; then
       static_qt "$target"
-      unpack_qt_source
-      fetch_qt_source
+      local qt_sources qt_source_tree
+      qt_sources="$(fetch_qt_source)"
+      qt_source_tree="$(unpack_qt_source "$qt_sources")"
       entries+=("CMAKE_PREFIX_PATH PATH $qt_prefix The static Qt"
                 "TESSARIL_QT_SOURCE PATH $qt_source_tree Debian's qt6-base source of the static Qt, unpacked"
                 "TESSARIL_QT_SOURCE_PACKAGE PATH $qt_sources Debian's qt6-base source package of the static Qt")
@@ -84,22 +86,4 @@ write_provision_file() {
     fi
   } >"$file.new"
   mv "$file.new" "$file"
-}
-
-# unpack_qt_source: sets qt_source_tree to Debian's qt6-base source of the Qt
-# built here, unpacked once into the cache, where the build reads the licence
-# texts from (dist/licence-texts.cmake).
-unpack_qt_source() {
-  local part
-  qt_source_tree="$cache/qt6-base-$qt_version-unpacked"
-  [ -f "$qt_source_tree/debian/changelog" ] && return 0
-  fetch_qt_source
-  # Each run unpacks into a folder of its own; when two run at once, the
-  # first one moved into place stays.
-  part="$(mktemp -d "$qt_source_tree.XXXXXX")"
-  dpkg-source -q -x "$qt_sources/qt6-base_${qt_version#*:}.dsc" "$part/src" >/dev/null 2>&1
-  [ -f "$qt_source_tree/debian/changelog" ] || rm -rf "$qt_source_tree"
-  mv -T "$part/src" "$qt_source_tree" 2>/dev/null || true
-  rm -rf "$part"
-  [ -f "$qt_source_tree/debian/changelog" ]
 }

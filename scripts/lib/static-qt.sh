@@ -1,15 +1,12 @@
-# Sourced after common.sh and sysroot.sh. A static Qt built from Debian's own
-# qt6-base source, of the version of the installed qt6-base-dev (whose moc and
-# rcc the cross builds use), with the options of dist/qt-configure-flags and
-# the target's own file ("qtOptions") and the target's changes to the source
-# ("qtPatches"), by the target's toolchain file. Kept in
-# the cache, keyed by everything that makes its bytes: the version, the
-# options and patches, this recipe, the toolchain files, the sysroot's list and the
-# compiler's version; the source package is kept beside it.
+# Sourced after common.sh, sysroot.sh, build-root.sh and qt-source.sh. A
+# static Qt built from Debian's own qt6-base source (qt-source.sh), with the
+# options of dist/qt-configure-flags and the target's own file ("qtOptions")
+# and the target's changes to the source ("qtPatches"), by the target's
+# toolchain file. Kept in the cache, keyed by everything that makes its
+# bytes: the version, the options and patches, this recipe (the code of the
+# functions below, not its comments), the toolchain files, the sysroot's list
+# and the compiler's version.
 #
-#   qt_version              Debian's version of qt6-base
-#   fetch_qt_source         sets qt_sources to the folder holding Debian's
-#                           source package, fetched once through apt
 #   static_qt TARGET        sets qt_prefix to the installed Qt, built if needed;
 #                           it holds qt-configure-command.txt (the command as
 #                           it ran) and tree.sha256 (the digest of qt_manifest).
@@ -22,34 +19,10 @@
 #   qt_manifest PREFIX      what of a Qt goes into a program: the SHA-256 and
 #                           path of each library, object and header
 
-# The machine's own Qt, whose version is built and whose tools the builds use.
-"$root/scripts/lib/install-deps"
-qt_version="$(dpkg-query -W -f='${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")"
-
-# A deb-src entry beside each of the system's own deb entries, unless one is there.
-enable_debian_sources() {
-  grep -rqs -e '^deb-src' -e '^Types:.*deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/ && return 0
-  local list=/etc/apt/sources.list.d/tessaril-deb-src.sources f
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] && sed -n '/^Types:.*\bdeb\b/,/^$/p' "$f"
-  done | sed 's/^Types:.*/Types: deb-src/' >"$list.new" || true
-  if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"${list%.sources}.list"
-  fi
-  mv "$list.new" "$list"
-  # The same turn as scripts/lib/install-deps takes: update does not wait for the lists lock.
-  flock --timeout 1200 /var/lock/tessaril-install-deps apt-get update -qq
-}
-
-fetch_qt_source() {
-  qt_sources="$cache/qt6-base-$qt_version-source"
-  [ -f "$qt_sources/qt6-base_${qt_version#*:}.dsc" ] && return 0
-  "$root/scripts/lib/install-deps" dpkg-dev xz-utils
-  enable_debian_sources
-  mkdir -p "$qt_sources.part"
-  (cd "$qt_sources.part" && apt-get source --download-only -qq "qt6-base=$qt_version" >/dev/null 2>&1)
-  rm -rf "$qt_sources"
-  mv "$qt_sources.part" "$qt_sources"
+# The recipe as it keys the cache: the functions' code as bash prints it,
+# without comments, so that a comment's change builds no Qt again.
+qt_recipe() {
+  declare -f static_qt host_tools_qt build_qt qt_manifest
 }
 
 qt_manifest() {
@@ -58,11 +31,13 @@ qt_manifest() {
 }
 
 static_qt() {
-  local target="$1" toolchain options compiler flags=() toolchains configure_env=()
+  local target="$1" toolchain options compiler flags=() toolchains configure_env=() version
+  version="$(qt_version)"
   toolchain="cmake/toolchains/$target.cmake"
   options="$(fact "$target" qtOptions)"
   # The toolchain files this one includes, from the same folder.
-  toolchains=("$toolchain" $(sed -n 's|^include(${CMAKE_CURRENT_LIST_DIR}/\(.*\))$|cmake/toolchains/\1|p' "$toolchain"))
+  mapfile -t toolchains < <(sed -n 's|^include(${CMAKE_CURRENT_LIST_DIR}/\(.*\))$|cmake/toolchains/\1|p' "$toolchain")
+  toolchains=("$toolchain" ${toolchains[@]+"${toolchains[@]}"})
   local sysroot_list
   sysroot_list="$(fact "$target" sysroot.packages)"
   if [ -n "$sysroot_list" ]; then
@@ -82,10 +57,10 @@ static_qt() {
   local qt_patches=()
   mapfile -t qt_patches < <(fact "$target" qtPatches)
   local key
-  key="$( (echo "$qt_version"; printf '%s\n' "${flags[@]}" "$host_path"
-           cat scripts/lib/static-qt.sh "${toolchains[@]}" ${sysroot_list:+"$sysroot_list"} ${qt_patches[@]+"${qt_patches[@]}"}
+  key="$( (echo "$version"; printf '%s\n' "${flags[@]}" "$host_path"; qt_recipe
+           cat "${toolchains[@]}" ${sysroot_list:+"$sysroot_list"} ${qt_patches[@]+"${qt_patches[@]}"}
            "${in_root[@]}" "$compiler" --version | head -n 1) | sha256sum | cut -c1-12)"
-  qt_prefix="$cache/qt-$qt_version-$target-$key"
+  qt_prefix="$cache/qt-$version-$target-$key"
   [ -f "$qt_prefix/.complete" ] && return 0
   build_qt "$qt_prefix" "$target" "$compiler" "${configure_env[@]}" -- \
     -DCMAKE_TOOLCHAIN_FILE="$root/$toolchain" \
@@ -93,12 +68,13 @@ static_qt() {
 }
 
 host_tools_qt() {
-  local target="$1" flags=() key
+  local target="$1" flags=() key version
+  version="$(qt_version)"
   make_build_root "$target"
   mapfile -t flags < <(cat dist/qt-configure-flags dist/qt-host-tools-flags | grep -v -e '^#' -e '^$')
-  key="$( (echo "$qt_version"; printf '%s\n' "${flags[@]}"; cat scripts/lib/static-qt.sh
+  key="$( (echo "$version"; printf '%s\n' "${flags[@]}"; qt_recipe
            in_build_root g++ --version | head -n 1) | sha256sum | cut -c1-12)"
-  qt_host="$cache/qt-$qt_version-host-tools-$(fact "$target" buildRoot.release)-$key"
+  qt_host="$cache/qt-$version-host-tools-$(fact "$target" buildRoot.release)-$key"
   [ -f "$qt_host/.complete" ] && return 0
   local in_root=(in_build_root) qt_patches=()
   build_qt "$qt_host" "the tools of $target's build root" g++ -- "${flags[@]}"
@@ -109,7 +85,7 @@ host_tools_qt() {
 # options, built and installed into PREFIX, by the commands in in_root (the
 # build root's, or none).
 build_qt() {
-  local prefix="$1" what="$2" compiler="$3" configure_env=()
+  local prefix="$1" what="$2" compiler="$3" configure_env=() version sources
   shift 3
   while [ "$1" != -- ]; do configure_env+=("$1"); shift; done
   shift
@@ -117,7 +93,8 @@ build_qt() {
   case "$cache" in
     *[[:space:]]*) echo "the cache's path has a space in it: $cache (set XDG_CACHE_HOME)" >&2; return 2 ;;
   esac
-  fetch_qt_source
+  version="$(qt_version)"
+  sources="$(fetch_qt_source)"
   "$root/scripts/lib/install-deps" ninja-build patch
   # The build folder is kept until Qt is installed, so that a run that stopped
   # half-way goes on where it was.
@@ -125,7 +102,7 @@ build_qt() {
   if [ ! -d "$work/src" ]; then
     rm -rf "$work"
     mkdir -p "$work"
-    dpkg-source -q -x "$qt_sources/qt6-base_${qt_version#*:}.dsc" "$work/src.part" >/dev/null 2>&1
+    dpkg-source -q -x "$sources/qt6-base_${version#*:}.dsc" "$work/src.part" >/dev/null 2>&1
     local patch
     for patch in ${qt_patches[@]+"${qt_patches[@]}"}; do
       patch -d "$work/src.part" -p1 -s --no-backup-if-mismatch <"$root/$patch"
@@ -139,7 +116,7 @@ build_qt() {
   configure_env+=(SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l "$work/src/debian/changelog" -STimestamp)"
                   CFLAGS="$reproducible_flags" CXXFLAGS="$reproducible_flags")
   local command=(cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_INSTALL_PREFIX="$prefix" "$@")
-  echo "Building Qt $qt_version for $what (half an hour to an hour on two cores)..." >&2
+  echo "Building Qt $version for $what (half an hour to an hour on two cores)..." >&2
   "${in_root[@]}" env "${configure_env[@]}" "${command[@]}" >"$work/configure.log" 2>&1 ||
     { tail -50 "$work/configure.log" >&2; return 1; }
   "${in_root[@]}" env "${configure_env[@]}" cmake --build "$work/build" -j"$jobs" >"$work/build.log" 2>&1 ||
@@ -148,7 +125,7 @@ build_qt() {
   rm -rf "$prefix"
   "${in_root[@]}" cmake --install "$work/build" >/dev/null
   {
-    echo "# Qt $qt_version for $what: Debian's qt6-base_${qt_version#*:}.dsc unpacked with"
+    echo "# Qt $version for $what: Debian's qt6-base_${version#*:}.dsc unpacked with"
     echo "# dpkg-source -x into the source folder below, configured by this command"
     echo "# with $("${in_root[@]}" "$compiler" --version | head -n 1),"
     echo "# then cmake --build and cmake --install on the build folder."
