@@ -27,7 +27,7 @@ set(DESKS_EN "${desks_en}")
 set(TESSARIL_VERSION ${PROJECT_VERSION})
 set(ARCH ${fact_architecture})
 set(SOURCE_ARCHIVE ${TESSARIL_PORTABLE_SOURCE_FOLDER}.tar.gz)
-set(SYSROOT_RELEASE ${sysroot_release})
+set(SYSROOT_RELEASE ${fact_sysroot.release})
 set(TESSARIL_BUILD @TESSARIL_BUILD@)
 configure_file(README.txt.in README.txt.in @ONLY)
 add_custom_target(tessaril_package_texts
