@@ -7,7 +7,8 @@
 #   fact TARGET NAME                 one fact of the target, a list one element a line
 #   check_target [--whole] TARGET    stops unless TARGET names a target's file
 #                                    (--whole: one that builds the whole program)
-#   has_preset NAME                  whether CMake has a configure preset NAME
+#   has_preset [KIND] NAME           whether CMake has a preset NAME of KIND
+#                                    (configure, unless given: workflow, ...)
 #   debootstrap_cached FOLDER WHAT FINISH RELEASE [OPTION...]
 #                                    makes FOLDER (in the cache) with debootstrap
 #                                    unless it is complete; FINISH, a function,
@@ -60,7 +61,9 @@ check_target() {
 }
 
 has_preset() {
-  cmake --list-presets=configure | grep -qF "\"$1\""
+  local kind=configure
+  if [ $# -eq 2 ]; then kind="$1"; shift; fi
+  cmake --list-presets="$kind" | grep -qF "\"$1\""
 }
 
 debootstrap_cached() {
