@@ -4,7 +4,7 @@
 #        what lay-out-deb.cmake adds beside it.
 # The package preset TARGET-uos-store makes only the .deb, as the UOS app
 # store takes it (CPACK_TESSARIL_UOS_STORE).
-include(${PROJECT_SOURCE_DIR}/dist/cpack-self-contained.cmake)
+include(${PROJECT_SOURCE_DIR}/dist/cpack-common.cmake)
 set(CPACK_GENERATOR TGZ DEB)
 set(CPACK_PACKAGE_NAME ${TESSARIL_PORTABLE_PACKAGE})
 set(CPACK_PACKAGE_FILE_NAME ${TESSARIL_PORTABLE_FOLDER})

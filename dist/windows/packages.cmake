@@ -2,7 +2,7 @@
 #   ZIP    the folder as a .zip of its own name, to unpack anywhere;
 #   NSIS64 the installer, installer.nsi given its values by
 #          cpack/NSIS.template.in.
-include(${PROJECT_SOURCE_DIR}/dist/cpack-self-contained.cmake)
+include(${PROJECT_SOURCE_DIR}/dist/cpack-common.cmake)
 set(CPACK_GENERATOR ZIP NSIS64)
 set(CPACK_PACKAGE_NAME Tessaril)
 set(CPACK_PACKAGE_FILE_NAME ${TESSARIL_WINDOWS_FOLDER})

@@ -1,6 +1,6 @@
-# What a self-contained program's packages say of themselves, read before
-# a platform's own CPack settings (dist/portable, dist/windows): they go into
-# the folder the target's preset names, stripped.
+# What every package of Tessaril says of itself, read before a platform's
+# own CPack settings (dist/, dist/portable, dist/windows): they go into the
+# folder the target's preset names (CPack's own without one), stripped.
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR ${TESSARIL_PUBLISHER})
 set(CPACK_PACKAGE_CONTACT ${TESSARIL_MAINTAINER})
