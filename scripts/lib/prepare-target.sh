@@ -43,11 +43,13 @@ prepare_target() {
     entries+=("CMAKE_CROSSCOMPILING_EMULATOR STRING $build_root$(fact "$target" buildRoot.emulator);-L;$sysroot The build root's qemu-user")
   fi
   if [ ${#core[@]} -eq 0 ]; then
-    # The desk's libraries, for a program of another processor run here.
+    # The desk's libraries, for a program of another processor run here; and
+    # libdbus-1, which no DT_NEEDED names: Qt opens it when the desk has it,
+    # to speak to the accessibility bus that the screen-reader test reads.
     if [ "$(fact "$target" foreignArchitecture)" = true ] && [ "$(fact "$target" kind)" = portable ]; then
       local arch
       arch="$(fact "$target" architecture)"
-      scripts/lib/install-deps $(scripts/lib/check-elf --packages | sed "s/\$/:$arch/")
+      scripts/lib/install-deps $(scripts/lib/check-elf --packages | sed "s/\$/:$arch/") "libdbus-1-3:$arch"
     fi
     if [ -n "$(fact "$target" qtOptions)" ]; then
       static_qt "$target"
