@@ -13,7 +13,8 @@
 #                                    makes FOLDER (in the cache) with debootstrap
 #                                    unless it is complete; FINISH, a function,
 #                                    then works on the new folder, given as its
-#                                    argument, before it is marked complete
+#                                    argument, before it is marked complete;
+#                                    a second caller waits for the first
 #   elf_needed FILE                  the libraries an ELF file names (DT_NEEDED),
 #                                    one a line
 #   install_deps [--core] TARGET [PACKAGE...]
@@ -67,11 +68,21 @@ has_preset() {
 }
 
 debootstrap_cached() {
+  local folder="$1"
+  [ -f "$folder/.complete" ] && return 0
+  mkdir -p "$cache"
+  # Tests run side by side can need the same root: the first makes it; the
+  # others wait on its lock (an hour at most) and then find it complete,
+  # instead of removing the folder that the first is filling.
+  (flock --timeout 3600 9 || { echo "another command was still making $folder after an hour" >&2; exit 1; }
+   make_debootstrapped "$@") 9>"$folder.lock"
+}
+
+make_debootstrapped() {
   local folder="$1" what="$2" finish="$3" release="$4"
   shift 4
   [ -f "$folder/.complete" ] && return 0
   "$root/scripts/lib/install-deps" debootstrap
-  mkdir -p "$cache"
   rm -rf "$folder.part"
   echo "Making $what..." >&2
   # Debian 12's debootstrap knows no release after trixie by name; sid's
