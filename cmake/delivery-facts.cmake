@@ -16,7 +16,7 @@ set(facts
   "TESSARIL_BUILD_ROOT=${TESSARIL_BUILD_ROOT}"
   "TESSARIL_SYSROOT=${TESSARIL_SYSROOT}"
   "TESSARIL_QT_PREFIX=${CMAKE_PREFIX_PATH}"
-  "TESSARIL_QT_HOST_PATH=${QT_HOST_PATH}"
+  "TESSARIL_QT_HOST_TOOLS=${TESSARIL_QT_HOST_TOOLS}"
   ${TESSARIL_DELIVERY_FACTS})
 set(text "# Written by CMake (cmake/delivery-facts.cmake); read by scripts/lib/.\n")
 foreach(fact IN LISTS facts)

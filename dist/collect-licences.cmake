@@ -3,11 +3,13 @@
 # the program links in (listed in dist/qt-third-party and in THIRD_PARTY, the
 # platform's own list), those of the compiler's runtime that is linked
 # statically (RUNTIME: mingw-w64 for Windows, gcc-N for the self-contained
-# Linux build by GCC N), and that of the font carried with it.
+# Linux build by GCC N, from the system the compiler is in: COMPILER_ROOT, or
+# this one), and that of the font carried with it.
 #
 #   cmake -DQT_SOURCE=<qt6-base source> -DQT_VERSION=<Debian version>
 #         -DTHIRD_PARTY=<platform's qt-third-party> -DPROGRAM=<file name>
-#         -DRUNTIME=mingw-w64|gcc-N -DDEST=<folder> -P collect-licences.cmake
+#         -DRUNTIME=mingw-w64|gcc-N [-DCOMPILER_ROOT=<folder>] -DDEST=<folder>
+#         -P collect-licences.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(var QT_SOURCE QT_VERSION THIRD_PARTY PROGRAM RUNTIME DEST)
   if(NOT DEFINED ${var})
@@ -93,7 +95,7 @@ else()
 endif()
 set(runtime "")
 foreach(package IN LISTS runtime_packages)
-  file(READ /usr/share/doc/${package}/copyright text)
+  file(READ ${COMPILER_ROOT}/usr/share/doc/${package}/copyright text)
   string(APPEND runtime "================================================================\n"
          "Debian package ${package}\n\n${text}\n")
 endforeach()

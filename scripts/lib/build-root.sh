@@ -3,13 +3,17 @@
 # packages): amd64, made by debootstrap, the packages installed inside by apt.
 # Kept in the cache, keyed by the release and the packages; the packages it
 # holds and their versions are written to its .packages when it is made.
-# CMake, the compiler and qemu-user then run inside it, with the checkout and
-# the cache mounted at the same paths, so that build folders name the same
-# files in and out. Run as root (debootstrap, chroot, mounts).
+# The target's static Qt is built inside it; the program is built here, by
+# this machine's CMake, through links that run the root's compiler and
+# binutils there (in-build-root), and tested here under the root's
+# qemu-user. Run as root (debootstrap, chroot, mounts).
 #
-#   make_build_root TARGET       sets build_root to its folder, making it if needed
-#   in_build_root COMMAND...     runs COMMAND in build_root, in the current folder
-#                                (inside the checkout or the cache)
+#   make_build_root TARGET          sets build_root to its folder, making it if needed
+#   in_build_root COMMAND...        runs COMMAND in build_root, in the current folder
+#                                   (inside the checkout or the cache)
+#   build_root_tools TARGET FOLDER  makes FOLDER the links to build_root's commands
+#                                   for the target's processor (its cross compiler
+#                                   and binutils), which run them there from here
 
 make_build_root() {
   local target="$1" release packages=() key
@@ -34,16 +38,16 @@ install_build_root_packages() {
 }
 
 in_build_root() {
-  mkdir -p "$build_root$root" "$build_root$cache"
-  # The checkout and the cache (sysroot, Qt) are mounted at the same paths.
-  # Of the caller's environment only the jobs' numbers, what the presets
-  # read (TESSARIL_*) and the date packages are stamped with go in.
-  local passed=() name
-  for name in "${!TESSARIL_@}" ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH}; do passed+=("$name=${!name}"); done
-  unshare --mount --propagation private sh -c '
-    mount --bind "$2" "$1$2" && mount --bind "$3" "$1$3" && mount -t proc proc "$1/proc" &&
-    shift 3 && exec chroot "$@"' sh \
-    "$build_root" "$root" "$cache" "$build_root" env -i PATH=/usr/bin:/bin HOME=/tmp LANG=C.UTF-8 \
-    CMAKE_BUILD_PARALLEL_LEVEL="$CMAKE_BUILD_PARALLEL_LEVEL" CTEST_PARALLEL_LEVEL="$CTEST_PARALLEL_LEVEL" \
-    "${passed[@]}" sh -c 'cd "$1" && shift && exec "$@"' sh "$PWD" "$@"
+  "$root/scripts/lib/in-build-root" "$build_root" "$@"
+}
+
+build_root_tools() {
+  local target="$1" folder="$2" triple command
+  triple="$(dpkg-architecture -a"$(fact "$target" architecture)" -qDEB_HOST_GNU_TYPE 2>/dev/null)"
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  ln -s "$build_root" "$folder/build-root"
+  for command in "$build_root/usr/bin/$triple-"*; do
+    ln -s "$root/scripts/lib/in-build-root" "$folder/${command##*/}"
+  done
 }

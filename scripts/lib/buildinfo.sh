@@ -7,7 +7,7 @@
 #
 # writes FOLDER/FILE for the outputs listed in FOLDER/outputs, built in
 # build-TARGET, whose delivery.env names the compiler and what
-# scripts/provision made for it, by in_target as prepare_target left it.
+# scripts/provision made for it.
 
 # Every installed package (of any architecture) that the build's own apt
 # lists need, themselves included, as "PACKAGE:ARCH (= VERSION)" lines.
@@ -37,7 +37,7 @@ write_buildinfo() {
     echo "Tree: $tree"
     echo "Source-Date-Epoch: $SOURCE_DATE_EPOCH"
     echo "Build-Architecture: $(dpkg --print-architecture)"
-    echo "Compiler: $("${in_target[@]}" "$TESSARIL_COMPILER" --version | head -n 1)"
+    echo "Compiler: $("$TESSARIL_COMPILER" --version | head -n 1)"
     echo "Checksums-Sha256:"
     while IFS= read -r output; do
       echo " $(sha256sum "$folder/$output" | cut -c1-64) $(stat -c %s "$folder/$output") $output"
@@ -60,9 +60,9 @@ write_buildinfo() {
       echo "Static-Qt-Configure:"
       grep -v '^#' "$TESSARIL_QT_PREFIX/qt-configure-command.txt" | sed 's/^/ /'
       if [ -n "$(fact "$target" buildRoot.release)" ]; then
-        echo "Static-Qt-Host-Tools-Tree-Sha256: $(cat "$TESSARIL_QT_HOST_PATH/tree.sha256")"
+        echo "Static-Qt-Host-Tools-Tree-Sha256: $(cat "$TESSARIL_QT_HOST_TOOLS/tree.sha256")"
         echo "Static-Qt-Host-Tools-Configure:"
-        grep -v '^#' "$TESSARIL_QT_HOST_PATH/qt-configure-command.txt" | sed 's/^/ /'
+        grep -v '^#' "$TESSARIL_QT_HOST_TOOLS/qt-configure-command.txt" | sed 's/^/ /'
       fi
     fi
   ) >"$folder/$file"

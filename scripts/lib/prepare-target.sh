@@ -9,9 +9,9 @@
 # program). Writes what it made into build-provision/PRESET.cmake, the file
 # that the target's CMake presets name as their toolchain file (PRESET is
 # TARGET, or TARGET-core with --core): the paths as CMake cache entries, then
-# the target's own toolchain file. For a target built inside a build root
-# ("buildRoot"), sets in_target to the command that runs CMake's configure and
-# build there; otherwise in_target is empty and CMake runs here.
+# the target's own toolchain file. For a target whose compiler only its build
+# root has ("buildRoot"), makes build-provision/PRESET.tools, the links
+# through which CMake here runs the root's compiler and binutils.
 source "$root/scripts/lib/sysroot.sh"
 source "$root/scripts/lib/build-root.sh"
 source "$root/scripts/lib/qt-source.sh"
@@ -23,16 +23,11 @@ prepare_target() {
   local target="$1"
   preset="$target${core:+-core}"
   install_deps "${core[@]}" "$target"
-  in_target=()
   local entries=()
   if [ -n "$(fact "$target" buildRoot.release)" ]; then
     make_build_root "$target"
-    in_target=(in_build_root)
-    # The Qt catalogues a self-contained program carries are this machine's,
-    # of the Qt version built; the build root's own Qt is of another.
-    mkdir -p "$build_root/usr/share/qt6/translations"
-    cp -a /usr/share/qt6/translations/. "$build_root/usr/share/qt6/translations/"
-    entries+=("TESSARIL_BUILD_ROOT PATH $build_root The Debian system CMake runs in")
+    build_root_tools "$target" "$root/build-provision/$preset.tools"
+    entries+=("TESSARIL_BUILD_ROOT PATH $build_root The Debian system the compiler runs in")
   fi
   if [ -n "$(fact "$target" sysroot.release)" ]; then
     make_sysroot "$target"
@@ -59,10 +54,10 @@ prepare_target() {
       entries+=("CMAKE_PREFIX_PATH PATH $qt_prefix The static Qt"
                 "TESSARIL_QT_SOURCE PATH $qt_source_tree Debian's qt6-base source of the static Qt, unpacked"
                 "TESSARIL_QT_SOURCE_PACKAGE PATH $qt_sources Debian's qt6-base source package of the static Qt")
-      # A build root's cross build runs the tools of a Qt built for the root.
-      if [ ${#in_target[@]} -gt 0 ]; then
-        entries+=("QT_HOST_PATH PATH $qt_host Qt's host tools"
-                  "QT_HOST_PATH_CMAKE_DIR PATH $qt_host/lib/cmake Qt's host tools' CMake files")
+      # The Qt whose tools built a build root's static Qt, for the record of
+      # how the program was made; the program's own are this machine's.
+      if [ -n "$(fact "$target" buildRoot.release)" ]; then
+        entries+=("TESSARIL_QT_HOST_TOOLS PATH $qt_host The Qt whose tools built the static Qt")
       fi
     fi
   fi
@@ -71,7 +66,8 @@ prepare_target() {
 
 # write_provision_file TARGET FILE "NAME TYPE VALUE DOC"...: the entries
 # forced into the cache at every configure, as -D would, then the target's
-# toolchain file if it has one. A value holds no space (build_qt refuses a
+# toolchain file if it has one, and for a target with a build root
+# cmake/build-root-tools.cmake. A value holds no space (build_qt refuses a
 # cache whose path has one).
 write_provision_file() {
   local target="$1" file="$2" entry name type value doc
@@ -85,6 +81,9 @@ write_provision_file() {
     done
     if [ -f "cmake/toolchains/$target.cmake" ]; then
       echo "include(\"$root/cmake/toolchains/$target.cmake\")"
+    fi
+    if [ -n "$(fact "$target" buildRoot.release)" ]; then
+      echo "include(\"$root/cmake/build-root-tools.cmake\")"
     fi
   } >"$file.new"
   mv "$file.new" "$file"
