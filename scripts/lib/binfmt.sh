@@ -2,16 +2,14 @@
 # qemu-user in a chroot: the kernel must hand its programs to qemu itself.
 # binfmt_on NAME [ROOT] registers qemu's rule NAME (qemu-aarch64: a target's
 # "binfmt" fact, with the F flag, so that it works inside a chroot), this
-# machine's or the build root ROOT's, unless it is registered; binfmt_off
-# removes only what binfmt_on added, and leaves binfmt_misc mounted while
-# another run's rule is there.
-binfmt_added=()
-
+# machine's or the build root ROOT's, unless it is registered, and prints
+# what it added, one a line; binfmt_off ADDED... removes only that, and
+# leaves binfmt_misc mounted while another run's rule is there.
 binfmt_on() {
   local dir=/proc/sys/fs/binfmt_misc name="$1" from="${2:-}" rule=""
   if [ ! -f "$dir/register" ]; then
     mount -t binfmt_misc binfmt_misc "$dir"
-    binfmt_added+=(mount)
+    echo mount
   fi
   # Debian's rule for qemu-user, which already asks for F. One from a build
   # root is registered under a name of its own, its interpreter's path made
@@ -27,20 +25,19 @@ binfmt_on() {
   fi
   if [ ! -f "$dir/$name" ]; then
     echo "$rule" >"$dir/register"
-    binfmt_added+=("$name")
+    echo "$name"
   fi
 }
 
 binfmt_off() {
   local dir=/proc/sys/fs/binfmt_misc entry
-  for entry in "${binfmt_added[@]}"; do
+  for entry in "$@"; do
     [ "$entry" = mount ] || [ ! -f "$dir/$entry" ] || echo -1 >"$dir/$entry"
   done
   # The last unmount drops every rule: the mount stays while another run's
   # rule (one for another processor, registered after the mount) is there.
-  if [[ " ${binfmt_added[*]} " == *" mount "* ]] &&
+  if [[ " $* " == *" mount "* ]] &&
     [ -z "$(find "$dir" -mindepth 1 -maxdepth 1 ! -name register ! -name status)" ]; then
     umount "$dir"
   fi
-  binfmt_added=()
 }

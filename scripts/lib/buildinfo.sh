@@ -52,7 +52,7 @@ write_buildinfo() {
     if [ -n "$(fact "$target" sysroot.release)" ]; then
       echo "Sysroot: Debian $(fact "$target" sysroot.release) $(fact "$target" architecture), $(fact "$target" sysroot.packages)"
       echo "Sysroot-Packages:"
-      sysroot="$TESSARIL_SYSROOT" sysroot_packages | sed 's/^/ /; $!s/$/,/'
+      sysroot_packages "$TESSARIL_SYSROOT" | sed 's/^/ /; $!s/$/,/'
     fi
     if [ -n "$(fact "$target" qtOptions)" ]; then
       echo "Static-Qt: qt6-base $(qt_version)"

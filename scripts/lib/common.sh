@@ -20,6 +20,9 @@
 #   install_deps [--core] TARGET [PACKAGE...]
 #                                    installs what the target needs through apt
 #                                    (--core: what its number core's tests need)
+# The functions that make a folder print it, read with $(...): a step that
+# fails inside one stops it there too, as it would outside.
+shopt -s inherit_errexit
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 root="$PWD"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/tessaril"

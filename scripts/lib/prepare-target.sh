@@ -23,14 +23,14 @@ prepare_target() {
   local target="$1"
   preset="$target${core:+-core}"
   install_deps "${core[@]}" "$target"
-  local entries=()
+  local entries=() build_root="" sysroot=""
   if [ -n "$(fact "$target" buildRoot.release)" ]; then
-    make_build_root "$target"
-    build_root_tools "$target" "$root/build-provision/$preset.tools"
+    build_root="$(make_build_root "$target")"
+    build_root_tools "$target" "$build_root" "$root/build-provision/$preset.tools"
     entries+=("TESSARIL_BUILD_ROOT PATH $build_root The Debian system the compiler runs in")
   fi
   if [ -n "$(fact "$target" sysroot.release)" ]; then
-    make_sysroot "$target"
+    sysroot="$(make_sysroot "$target")"
     entries+=("TESSARIL_SYSROOT PATH $sysroot Debian sysroot")
   fi
   if [ -n "$(fact "$target" buildRoot.emulator)" ]; then
@@ -47,8 +47,8 @@ prepare_target() {
       scripts/lib/install-deps $(scripts/lib/check-elf --packages | sed "s/\$/:$arch/") "libdbus-1-3:$arch"
     fi
     if [ -n "$(fact "$target" qtOptions)" ]; then
-      static_qt "$target"
-      local qt_sources qt_source_tree
+      local qt_prefix qt_sources qt_source_tree
+      qt_prefix="$(static_qt "$target")"
       qt_sources="$(fetch_qt_source)"
       qt_source_tree="$(unpack_qt_source "$qt_sources")"
       entries+=("CMAKE_PREFIX_PATH PATH $qt_prefix The static Qt"
@@ -57,6 +57,8 @@ prepare_target() {
       # The Qt whose tools built a build root's static Qt, for the record of
       # how the program was made; the program's own are this machine's.
       if [ -n "$(fact "$target" buildRoot.release)" ]; then
+        local qt_host
+        qt_host="$(host_tools_qt "$target")"
         entries+=("TESSARIL_QT_HOST_TOOLS PATH $qt_host The Qt whose tools built the static Qt")
       fi
     fi

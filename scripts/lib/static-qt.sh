@@ -7,15 +7,15 @@
 # functions below, not its comments), the toolchain files, the sysroot's list
 # and the compiler's version.
 #
-#   static_qt TARGET        sets qt_prefix to the installed Qt, built if needed;
+#   static_qt TARGET        prints the installed Qt's folder, built if needed;
 #                           it holds qt-configure-command.txt (the command as
 #                           it ran) and tree.sha256 (the digest of qt_manifest).
 #                           For a target built in a build root (build-root.sh),
 #                           Qt is built there too, its tools (moc, rcc, uic)
 #                           then from host_tools_qt, as the root's own Qt is
 #                           of another version; otherwise they are the machine's.
-#   host_tools_qt TARGET    sets qt_host to a Qt of the same version built for
-#                           the build root's own processor, only for its tools
+#   host_tools_qt TARGET    prints the folder of a Qt of the same version built
+#                           for the build root's own processor, only for its tools
 #   qt_manifest PREFIX      what of a Qt goes into a program: the SHA-256 and
 #                           path of each library, object and header
 
@@ -38,53 +38,67 @@ static_qt() {
   # The toolchain files this one includes, from the same folder.
   mapfile -t toolchains < <(sed -n 's|^include(${CMAKE_CURRENT_LIST_DIR}/\(.*\))$|cmake/toolchains/\1|p' "$toolchain")
   toolchains=("$toolchain" ${toolchains[@]+"${toolchains[@]}"})
-  local sysroot_list
+  local sysroot_list sysroot
   sysroot_list="$(fact "$target" sysroot.packages)"
   if [ -n "$sysroot_list" ]; then
-    make_sysroot "$target"
+    sysroot="$(make_sysroot "$target")"
     configure_env+=(TESSARIL_SYSROOT="$sysroot")
   fi
-  local in_root=() host_path=/usr host_cmake=/usr/lib/x86_64-linux-gnu/cmake
+  local in_root=() root_option=() host_path=/usr host_cmake=/usr/lib/x86_64-linux-gnu/cmake build_root
   if [ -n "$(fact "$target" buildRoot.release)" ]; then
-    make_build_root "$target"
-    in_root=(in_build_root)
-    host_tools_qt "$target"
-    host_path="$qt_host" host_cmake="$qt_host/lib/cmake"
+    build_root="$(make_build_root "$target")"
+    in_root=("$root/scripts/lib/in-build-root" "$build_root")
+    root_option=(--root "$build_root")
+    host_path="$(host_tools_qt "$target")"
+    host_cmake="$host_path/lib/cmake"
   fi
   compiler="$(env "${configure_env[@]}" cmake -DTOOLCHAIN="$toolchain" -P scripts/lib/toolchain-compiler.cmake)"
   mapfile -t flags < <(cat dist/qt-configure-flags "$options" | grep -v -e '^#' -e '^$')
   # Changes to Qt's source that the target needs, applied in order.
-  local qt_patches=()
+  local qt_patches=() patch_options=() patch
   mapfile -t qt_patches < <(fact "$target" qtPatches)
-  local key
+  for patch in ${qt_patches[@]+"${qt_patches[@]}"}; do patch_options+=(--patch "$patch"); done
+  local key prefix
   key="$( (echo "$version"; printf '%s\n' "${flags[@]}" "$host_path"; qt_recipe
            cat "${toolchains[@]}" ${sysroot_list:+"$sysroot_list"} ${qt_patches[@]+"${qt_patches[@]}"}
            "${in_root[@]}" "$compiler" --version | head -n 1) | sha256sum | cut -c1-12)"
-  qt_prefix="$cache/qt-$version-$target-$key"
-  [ -f "$qt_prefix/.complete" ] && return 0
-  build_qt "$qt_prefix" "$target" "$compiler" "${configure_env[@]}" -- \
-    -DCMAKE_TOOLCHAIN_FILE="$root/$toolchain" \
-    -DQT_HOST_PATH="$host_path" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" "${flags[@]}"
+  prefix="$cache/qt-$version-$target-$key"
+  if [ ! -f "$prefix/.complete" ]; then
+    build_qt "${root_option[@]}" ${patch_options[@]+"${patch_options[@]}"} \
+      "$prefix" "$target" "$compiler" "${configure_env[@]}" -- \
+      -DCMAKE_TOOLCHAIN_FILE="$root/$toolchain" \
+      -DQT_HOST_PATH="$host_path" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" "${flags[@]}" >&2
+  fi
+  echo "$prefix"
 }
 
 host_tools_qt() {
-  local target="$1" flags=() key version
+  local target="$1" flags=() key version build_root prefix
   version="$(qt_version)"
-  make_build_root "$target"
+  build_root="$(make_build_root "$target")"
   mapfile -t flags < <(cat dist/qt-configure-flags dist/qt-host-tools-flags | grep -v -e '^#' -e '^$')
   key="$( (echo "$version"; printf '%s\n' "${flags[@]}"; qt_recipe
-           in_build_root g++ --version | head -n 1) | sha256sum | cut -c1-12)"
-  qt_host="$cache/qt-$version-host-tools-$(fact "$target" buildRoot.release)-$key"
-  [ -f "$qt_host/.complete" ] && return 0
-  local in_root=(in_build_root) qt_patches=()
-  build_qt "$qt_host" "the tools of $target's build root" g++ -- "${flags[@]}"
+           "$root/scripts/lib/in-build-root" "$build_root" g++ --version | head -n 1) | sha256sum | cut -c1-12)"
+  prefix="$cache/qt-$version-host-tools-$(fact "$target" buildRoot.release)-$key"
+  if [ ! -f "$prefix/.complete" ]; then
+    build_qt --root "$build_root" "$prefix" "the tools of $target's build root" g++ -- "${flags[@]}" >&2
+  fi
+  echo "$prefix"
 }
 
-# build_qt PREFIX WHAT COMPILER [VAR=VALUE...] -- CMAKE-OPTION...: Debian's
-# source unpacked, the patches of qt_patches applied, configured with the
-# options, built and installed into PREFIX, by the commands in in_root (the
-# build root's, or none).
+# build_qt [--root BUILD_ROOT] [--patch FILE]... PREFIX WHAT COMPILER
+#          [VAR=VALUE...] -- CMAKE-OPTION...: Debian's source unpacked, the
+# patches applied in order, configured with the options, built and installed
+# into PREFIX, inside BUILD_ROOT if given.
 build_qt() {
+  local in_root=() qt_patches=()
+  while true; do
+    case "$1" in
+      --root) in_root=("$root/scripts/lib/in-build-root" "$2"); shift 2 ;;
+      --patch) qt_patches+=("$2"); shift 2 ;;
+      *) break ;;
+    esac
+  done
   local prefix="$1" what="$2" compiler="$3" configure_env=() version sources
   shift 3
   while [ "$1" != -- ]; do configure_env+=("$1"); shift; done

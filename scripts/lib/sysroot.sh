@@ -5,17 +5,19 @@
 # keyed by the release, the list and the architecture; the packages it holds
 # and their versions are written to its .packages when it is made.
 #
-#   make_sysroot TARGET      sets sysroot to its folder, making it if needed
+#   make_sysroot TARGET        prints its folder, making it if needed
+#   sysroot_packages SYSROOT   the packages it holds, as a .buildinfo lists them
 
 make_sysroot() {
-  local target="$1" release list arch key
+  local target="$1" release list arch key folder
   release="$(fact "$target" sysroot.release)"
   list="$(fact "$target" sysroot.packages)"
   arch="$(fact "$target" architecture)"
   key="$( (echo "$release $arch"; cat "$list") | sha256sum | cut -c1-12)"
-  sysroot="$cache/sysroot-$target-$key"
-  debootstrap_cached "$sysroot" "the Debian $release $arch sysroot" unpack_sysroot "$release" \
+  folder="$cache/sysroot-$target-$key"
+  debootstrap_cached "$folder" "the Debian $release $arch sysroot" unpack_sysroot "$release" \
     --foreign --arch="$arch" --include="$(grep -v -e '^#' -e '^$' "$list" | paste -sd,)"
+  echo "$folder"
 }
 
 # debootstrap's first stage unpacks only the base system; every fetched
@@ -36,6 +38,6 @@ unpack_sysroot() {
 # debootstrap's own list of the packages it fetched names each file as
 # Debian's archive does: PACKAGE_VERSION_ARCH.deb, an epoch's colon as %3a.
 sysroot_packages() {
-  sed 's|.* .*/\([^/_]*\)_\([^_]*\)_\([^_]*\)\.deb$|\1:\3 (= \2)|; s/%3a/:/' "$sysroot/debootstrap/debpaths" |
+  sed 's|.* .*/\([^/_]*\)_\([^_]*\)_\([^_]*\)\.deb$|\1:\3 (= \2)|; s/%3a/:/' "$1/debootstrap/debpaths" |
     LC_ALL=C sort
 }
