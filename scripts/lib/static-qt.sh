@@ -125,8 +125,11 @@ build_qt() {
   fi
   # The same source gives the same libraries wherever and whenever it is
   # built: every time stamp is the Debian release's own, and no folder of this
-  # machine is compiled in.
-  local reproducible_flags="-ffile-prefix-map=$cache=/tessaril-cache"
+  # machine is compiled in. Nor is the build folder's name, which holds the
+  # key: __FILE__ of Qt's sources reaches the program, whose bytes would then
+  # change with a change of this recipe alone. GCC takes the last map that
+  # matches.
+  local reproducible_flags="-ffile-prefix-map=$cache=/tessaril-cache -ffile-prefix-map=$work=/tessaril-cache/qt-$version.build"
   configure_env+=(SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l "$work/src/debian/changelog" -STimestamp)"
                   CFLAGS="$reproducible_flags" CXXFLAGS="$reproducible_flags")
   local command=(cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_INSTALL_PREFIX="$prefix" "$@")
