@@ -21,7 +21,7 @@ make_build_root() {
   key="$( (echo "$release amd64"; printf '%s\n' "${packages[@]}") | sha256sum | cut -c1-12)"
   folder="$cache/buildroot-$release-amd64-$key"
   debootstrap_cached "$folder" "the Debian $release amd64 build root" install_build_root_packages \
-    "$release" --arch=amd64
+    "$release" --arch=amd64 >&2
   echo "$folder"
 }
 
@@ -39,7 +39,7 @@ install_build_root_packages() {
 
 build_root_tools() {
   local target="$1" build_root="$2" folder="$3" triple command
-  triple="$(dpkg-architecture -a"$(fact "$target" architecture)" -qDEB_HOST_GNU_TYPE 2>/dev/null)"
+  triple="$(dpkg-architecture -A"$(fact "$target" architecture)" -qDEB_TARGET_GNU_TYPE)"
   rm -rf "$folder"
   mkdir -p "$folder"
   ln -s "$build_root" "$folder/build-root"

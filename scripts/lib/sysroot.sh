@@ -16,7 +16,7 @@ make_sysroot() {
   key="$( (echo "$release $arch"; cat "$list") | sha256sum | cut -c1-12)"
   folder="$cache/sysroot-$target-$key"
   debootstrap_cached "$folder" "the Debian $release $arch sysroot" unpack_sysroot "$release" \
-    --foreign --arch="$arch" --include="$(grep -v -e '^#' -e '^$' "$list" | paste -sd,)"
+    --foreign --arch="$arch" --include="$(grep -v -e '^#' -e '^$' "$list" | paste -sd,)" >&2
   echo "$folder"
 }
 
