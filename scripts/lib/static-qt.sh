@@ -44,11 +44,10 @@ static_qt() {
     sysroot="$(make_sysroot "$target")"
     configure_env+=(TESSARIL_SYSROOT="$sysroot")
   fi
-  local in_root=() root_option=() host_path=/usr host_cmake=/usr/lib/x86_64-linux-gnu/cmake build_root
+  local in_root=() host_path=/usr host_cmake=/usr/lib/x86_64-linux-gnu/cmake build_root=""
   if [ -n "$(fact "$target" buildRoot.release)" ]; then
     build_root="$(make_build_root "$target")"
     in_root=("$root/scripts/lib/in-build-root" "$build_root")
-    root_option=(--root "$build_root")
     host_path="$(host_tools_qt "$target")"
     host_cmake="$host_path/lib/cmake"
   fi
@@ -64,7 +63,7 @@ static_qt() {
            "${in_root[@]}" "$compiler" --version | head -n 1) | sha256sum | cut -c1-12)"
   prefix="$cache/qt-$version-$target-$key"
   if [ ! -f "$prefix/.complete" ]; then
-    build_qt "${root_option[@]}" ${patch_options[@]+"${patch_options[@]}"} \
+    build_qt ${build_root:+--root "$build_root"} ${patch_options[@]+"${patch_options[@]}"} \
       "$prefix" "$target" "$compiler" "${configure_env[@]}" -- \
       -DCMAKE_TOOLCHAIN_FILE="$root/$toolchain" \
       -DQT_HOST_PATH="$host_path" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" "${flags[@]}" >&2
@@ -134,8 +133,16 @@ build_qt() {
                   CFLAGS="$reproducible_flags" CXXFLAGS="$reproducible_flags")
   local command=(cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_INSTALL_PREFIX="$prefix" "$@")
   echo "Building Qt $version for $what (half an hour to an hour on two cores)..." >&2
-  "${in_root[@]}" env "${configure_env[@]}" "${command[@]}" >"$work/configure.log" 2>&1 ||
-    { tail -50 "$work/configure.log" >&2; return 1; }
+  # Qt's configure, run again on its build folder, writes other install paths
+  # into QtCore ("doc" where the first run wrote "./doc"). So a build folder
+  # is configured once, from nothing, and a build that stopped after that
+  # goes on with the build alone.
+  if [ ! -f "$work/configured" ]; then
+    rm -rf "$work/build"
+    "${in_root[@]}" env "${configure_env[@]}" "${command[@]}" >"$work/configure.log" 2>&1 ||
+      { tail -50 "$work/configure.log" >&2; return 1; }
+    touch "$work/configured"
+  fi
   "${in_root[@]}" env "${configure_env[@]}" cmake --build "$work/build" -j"$jobs" >"$work/build.log" 2>&1 ||
     { tail -50 "$work/build.log" >&2; return 1; }
   # Installed straight into the cache, where later builds find it.
