@@ -15,6 +15,8 @@
 #                                    then works on the new folder, given as its
 #                                    argument, before it is marked complete;
 #                                    a second caller waits for the first
+#   hold_lock FILE                   waits until no other command holds FILE's
+#                                    lock, then holds it until this shell ends
 #   elf_needed FILE                  the libraries an ELF file names (DT_NEEDED),
 #                                    one a line
 #   install_deps [--core] TARGET [PACKAGE...]
@@ -73,12 +75,19 @@ has_preset() {
 debootstrap_cached() {
   local folder="$1"
   [ -f "$folder/.complete" ] && return 0
-  mkdir -p "$cache"
   # Tests run side by side can need the same root: the first makes it; the
-  # others wait on its lock (an hour at most) and then find it complete,
-  # instead of removing the folder that the first is filling.
-  (flock --timeout 3600 9 || { echo "another command was still making $folder after an hour" >&2; exit 1; }
-   make_debootstrapped "$@") 9>"$folder.lock"
+  # others wait on its lock and then find it complete, instead of removing
+  # the folder that the first is filling.
+  (hold_lock "$folder.lock" && make_debootstrapped "$@")
+}
+
+# The longest wait is for a build root's Qt: its tools' Qt and then its own,
+# well over an hour on two cores.
+hold_lock() {
+  local fd
+  mkdir -p "$(dirname "$1")"
+  exec {fd}>"$1"
+  flock --timeout 10800 "$fd" || { echo "another command still held $1 after three hours" >&2; return 1; }
 }
 
 make_debootstrapped() {

@@ -48,7 +48,7 @@ prepare_target() {
     fi
     if [ -n "$(fact "$target" qtOptions)" ]; then
       local qt_prefix qt_sources qt_source_tree
-      qt_prefix="$(static_qt "$target")"
+      qt_prefix="$(hold_qt_lock && static_qt "$target")"
       qt_sources="$(fetch_qt_source)"
       qt_source_tree="$(unpack_qt_source "$qt_sources")"
       entries+=("CMAKE_PREFIX_PATH PATH $qt_prefix The static Qt"
@@ -58,7 +58,7 @@ prepare_target() {
       # how the program was made; the program's own are this machine's.
       if [ -n "$(fact "$target" buildRoot.release)" ]; then
         local qt_host
-        qt_host="$(host_tools_qt "$target")"
+        qt_host="$(hold_qt_lock && host_tools_qt "$target")"
         entries+=("TESSARIL_QT_HOST_TOOLS PATH $qt_host The Qt whose tools built the static Qt")
       fi
     fi

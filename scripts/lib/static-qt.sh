@@ -4,8 +4,8 @@
 # and the target's changes to the source ("qtPatches"), by the target's
 # toolchain file. Kept in the cache, keyed by everything that makes its
 # bytes: the version, the options and patches, this recipe (the code of the
-# functions below, not its comments), the toolchain files, the sysroot's list
-# and the compiler's version.
+# functions below that build it, not its comments), the toolchain files, the
+# sysroot's list and the compiler's version.
 #
 #   static_qt TARGET        prints the installed Qt's folder, built if needed;
 #                           it holds qt-configure-command.txt (the command as
@@ -18,11 +18,20 @@
 #                           for the build root's own processor, only for its tools
 #   qt_manifest PREFIX      what of a Qt goes into a program: the SHA-256 and
 #                           path of each library, object and header
+#   hold_qt_lock            holds this cache's Qt lock until the shell ends;
+#                           taken before static_qt or host_tools_qt
 
 # The recipe as it keys the cache: the functions' code as bash prints it,
 # without comments, so that a comment's change builds no Qt again.
 qt_recipe() {
   declare -f static_qt host_tools_qt build_qt qt_manifest
+}
+
+# Runs side by side that need the same Qt, not built yet, would build it in
+# one build folder at once and break each other's build: each waits for the
+# others' Qt to be built first. Outside the recipe: it changes no byte of Qt.
+hold_qt_lock() {
+  hold_lock "$cache/static-qt.lock"
 }
 
 qt_manifest() {
